@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ClockMixedRandom.h"
+#include "MessageBoxService.h"
+#include "ProgramEnd.h"
+
+#include <memory>
+
+namespace lotto {
+
+class frmMain;
+
+// The program's only start action: open the main window with the real
+// services. main() and the start-up benchmark both call this.
+class Program {
+public:
+    Program();
+    ~Program();
+
+    frmMain& MainWindow() { return *window_; }
+
+private:
+    ClockMixedRandom random_;
+    QtMessageBoxService messages_;
+    QtProgramEnd programEnd_;
+    std::unique_ptr<frmMain> window_;
+};
+
+// Sets the application's identity; call once, right after QApplication exists.
+void SetApplicationIdentity();
+
+}  // namespace lotto

@@ -1,0 +1,52 @@
+#include "SetGenerator.h"
+
+#include "SetLine.h"
+
+#include <cmath>
+
+namespace lotto {
+
+SetGenerator::SetGenerator(RandomSource& random) : random_(random) {}
+
+std::vector<std::string> SetGenerator::GenerateSets()
+{
+    for (Set& row : sets_) {
+        candidate_ = MakeDraw();
+        draw_[0] = candidate_;
+        filled_ = 1;
+        while (filled_ <= 5) {
+            candidate_ = MakeDraw();
+            while (IsDuplicate())
+                candidate_ = MakeDraw();
+            draw_[static_cast<std::size_t>(filled_)] = candidate_;
+            ++filled_;
+        }
+        row = draw_;
+    }
+
+    std::vector<std::string> lines;
+    lines.reserve(kSetCount);
+    for (const Set& row : sets_)
+        lines.push_back(SetLine(row));
+    return lines;
+}
+
+Number SetGenerator::MakeDraw()
+{
+    random_.Reseed();
+    const float fraction = random_.NextFraction();
+    // 0 gives 1 and the largest fraction below 1 gives 49: never 0 or 50.
+    return static_cast<Number>(std::floor(static_cast<double>(fraction) * 49.0 + 1.0));
+}
+
+bool SetGenerator::IsDuplicate() const
+{
+    // Slots from Filled upward still hold the previous set and take no part.
+    for (Number slot = 0; slot < filled_; ++slot) {
+        if (draw_[static_cast<std::size_t>(slot)] == candidate_)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace lotto

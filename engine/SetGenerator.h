@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Number.h"
+#include "RandomSource.h"
+
+#include <string>
+#include <vector>
+
+namespace lotto {
+
+// The set table and the working fields of a generation run. All of them hold
+// zeros until the first run and are only ever written by a run: clearing the
+// list on screen leaves the last run's sets here, out of sight.
+class SetGenerator {
+public:
+    explicit SetGenerator(RandomSource& random);
+
+    // Draws 100 sets of six different numbers from 1 to 49 into the table,
+    // each in draw order, and returns the SetLine of every row in row order.
+    std::vector<std::string> GenerateSets();
+
+    const SetTable& Sets() const { return sets_; }
+    const Set& Draw() const { return draw_; }
+    Number Filled() const { return filled_; }
+    Number Candidate() const { return candidate_; }
+
+private:
+    Number MakeDraw();
+    bool IsDuplicate() const;
+
+    RandomSource& random_;
+    Number filled_ = 0;
+    Number candidate_ = 0;
+    Set draw_{};
+    SetTable sets_{};
+};
+
+}  // namespace lotto

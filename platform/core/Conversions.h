@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lotto {
+
+// Texts are UTF-8. The numeric grammar, shared by every caller:
+//
+//     numeric := space* sign? mantissa space*
+//     sign    := '+' | '-'
+//     mantissa:= digit+ ('.' digit*)? | '.' digit+
+//
+// where space is the ASCII space and digit is ASCII 0-9 only: "7", "07",
+// " 7", "7 ", "-5", "+5", ".5" and "5." are numbers; "", "  ", "ab", "." and
+// "-" are not, and neither is any text with a non-ASCII character (fullwidth
+// or Arabic-Indic digits, a Unicode minus, a no-break space).
+bool IsNumeric(std::string_view text);
+
+// The value of a numeric text; nothing for any other text.
+std::optional<double> TextToReal(std::string_view text);
+
+// The value of a numeric text rounded to the nearest whole number, ties to
+// even (2.5 gives 2, 3.5 gives 4); nothing when the text is not numeric or
+// the rounded value does not fit 16 bits.
+std::optional<std::int16_t> TextToInt16(std::string_view text);
+
+// Decimal digits with a leading '-' for negatives, no leading zeros.
+std::string DecimalText(std::int16_t value);
+
+// The "#,00" number format: at least two digits, a leading zero below 10.
+std::string TwoDigitText(std::int16_t value);
+
+// A run of n ASCII spaces.
+std::string Spaces(std::size_t n);
+
+}  // namespace lotto

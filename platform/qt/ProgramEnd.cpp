@@ -1,0 +1,13 @@
+#include "ProgramEnd.h"
+
+#include <QApplication>
+
+namespace lotto {
+
+void QtProgramEnd::End()
+{
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
+}
+
+}  // namespace lotto

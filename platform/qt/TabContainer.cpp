@@ -1,0 +1,128 @@
+#include "TabContainer.h"
+
+#include <QKeyEvent>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
+#include <QTabBar>
+
+namespace lotto {
+namespace {
+
+// Every tab as high as the strip, whatever the style would pick.
+class FixedHeightTabBar final : public QTabBar {
+public:
+    FixedHeightTabBar(int height, QWidget* parent) : QTabBar(parent), height_(height) {}
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        return {QTabBar::tabSizeHint(index).width(), height_};
+    }
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+
+private:
+    int height_;
+};
+
+}  // namespace
+
+TabContainer::TabContainer(int stripHeight, QWidget* parent)
+    : QWidget(parent), stripHeight_(stripHeight), strip_(new FixedHeightTabBar(stripHeight, this))
+{
+    strip_->setDrawBase(false);
+    strip_->setExpanding(false);
+    strip_->setUsesScrollButtons(false);
+    strip_->setFocusPolicy(Qt::TabFocus);
+    connect(strip_, &QTabBar::currentChanged, this, [this](int index) {
+        ShowCurrentPage();
+        emit currentChanged(index);
+    });
+}
+
+void TabContainer::AddPage(QWidget* page, const QString& caption)
+{
+    page->setParent(this);
+    page->setGeometry(rect());
+    pages_.push_back(page);
+    // The strip stays above the pages, which reach up under it.
+    strip_->raise();
+    strip_->addTab(caption);
+    ShowCurrentPage();
+}
+
+int TabContainer::CurrentIndex() const
+{
+    return strip_->currentIndex();
+}
+
+void TabContainer::SetCurrentIndex(int index)
+{
+    strip_->setCurrentIndex(index);
+}
+
+QWidget* TabContainer::Page(int index) const
+{
+    return pages_.at(static_cast<std::size_t>(index));
+}
+
+int TabContainer::PageCount() const
+{
+    return static_cast<int>(pages_.size());
+}
+
+void TabContainer::ShowCurrentPage()
+{
+    const int current = strip_->currentIndex();
+    // Show the new page before hiding the old one, so the focus of a hidden
+    // control moves on to a control that can take it.
+    for (int i = 0; i < PageCount(); ++i) {
+        if (i == current)
+            pages_[static_cast<std::size_t>(i)]->show();
+    }
+    for (int i = 0; i < PageCount(); ++i) {
+        if (i != current)
+            pages_[static_cast<std::size_t>(i)]->hide();
+    }
+}
+
+void TabContainer::keyPressEvent(QKeyEvent* event)
+{
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    int step = 0;
+    if (ctrl && event->key() == Qt::Key_Tab)
+        step = (event->modifiers() & Qt::ShiftModifier) ? -1 : 1;
+    else if (ctrl && event->key() == Qt::Key_Backtab)
+        step = -1;
+    else if (ctrl && event->key() == Qt::Key_PageDown)
+        step = 1;
+    else if (ctrl && event->key() == Qt::Key_PageUp)
+        step = -1;
+    if (step == 0 || PageCount() == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    SetCurrentIndex((CurrentIndex() + step + PageCount()) % PageCount());
+}
+
+void TabContainer::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    frame.rect = rect().adjusted(0, stripHeight_ - 1, 0, 0);
+    frame.shape = QTabBar::RoundedNorth;
+    frame.tabBarSize = strip_->sizeHint();
+    frame.tabBarRect = strip_->geometry();
+    frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    painter.fillRect(frame.rect, palette().button());
+    painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
+}
+
+void TabContainer::resizeEvent(QResizeEvent*)
+{
+    strip_->setGeometry(0, 0, width(), stripHeight_);
+    for (QWidget* page : pages_)
+        page->setGeometry(rect());
+}
+
+}  // namespace lotto

@@ -1,0 +1,38 @@
+#include "SetLine.h"
+
+#include <gtest/gtest.h>
+
+namespace lotto {
+namespace {
+
+struct SetLineCase {
+    const char* name;
+    Set set;
+    const char* line;
+};
+
+void PrintTo(const SetLineCase& c, std::ostream* os) { *os << c.name; }
+
+const SetLineCase kCases[] = {
+    {"leading_zero_below_ten", {7, 12, 23, 31, 40, 45},
+     "07     12     23     31     40     45     "},
+    {"draw_order_not_sorted", {45, 3, 17, 8, 30, 22},
+     "45     03     17     08     30     22     "},
+    {"ends_of_the_range", {1, 49, 9, 10, 2, 48},
+     "01     49     09     10     02     48     "},
+};
+
+class SetLineText : public ::testing::TestWithParam<SetLineCase> {};
+
+TEST_P(SetLineText, IsTwoDigitsAndFiveSpacesPerNumber)
+{
+    const std::string line = SetLine(GetParam().set);
+    EXPECT_EQ(line, GetParam().line);
+    EXPECT_EQ(line.size(), kSetLineLength);
+}
+
+INSTANTIATE_TEST_SUITE_P(SetLine, SetLineText, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lotto

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "FormServices.h"
+#include "RandomScript.h"
+#include "frmMain.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+namespace lotto::testing {
+
+struct ShownMessage {
+    QString prompt;
+    QString title;
+};
+
+// Records every message instead of showing it.
+class MessageLog final : public MessageBoxService {
+public:
+    void ShowInformation(QWidget*, const QString& prompt, const QString& title) override
+    {
+        shown.push_back({prompt, title});
+    }
+    std::vector<ShownMessage> shown;
+};
+
+class EndRecorder final : public ProgramEnd {
+public:
+    void End() override { ++ends; }
+    int ends = 0;
+};
+
+// A main window with scripted services, built fresh for each test.
+struct WindowWithDoubles {
+    explicit WindowWithDoubles(RandomScript script = {}) : random(std::move(script))
+    {
+        window = std::make_unique<frmMain>(FormServices{random, messages, end});
+    }
+
+    template <typename T>
+    T* Find(const QString& name) const
+    {
+        return window->findChild<T*>(name);
+    }
+
+    RandomScript random;
+    MessageLog messages;
+    EndRecorder end;
+    std::unique_ptr<frmMain> window;
+};
+
+}  // namespace lotto::testing

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "MessageBoxService.h"
+#include "ProgramEnd.h"
+#include "RandomSource.h"
+
+namespace lotto {
+
+// What the main window needs from outside itself. The program passes the
+// real services; window tests pass scripted ones.
+struct FormServices {
+    RandomSource& random;
+    MessageBoxService& messages;
+    ProgramEnd& programEnd;
+};
+
+}  // namespace lotto

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Number.h"
+
+#include <QWidget>
+
+#include <array>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace lotto {
+
+// The "Generate Numbers" page: the list of generated sets, the six boxes that
+// show the selected set (the sixth, the bonus, in red) and "Generate!".
+// It shows what it is given and reports clicks; the main window decides.
+class GeneratePage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit GeneratePage(QWidget* parent = nullptr);
+
+    void AddLines(const std::vector<std::string>& lines);
+    void ClearLines();
+    void ShowSet(const Set& set);
+    void ClearNumbers();
+
+    // The position of the selected line, or -1 when none is selected.
+    int ListIndex() const;
+
+    QListWidget* List() const { return lstNums; }
+    QPushButton* GenerateButton() const { return cmdGen; }
+    const std::array<QLineEdit*, kNumbersPerSet>& NumberBoxes() const { return textNums; }
+
+signals:
+    void generateClicked();
+    // Each time the user selects a line, by mouse or by keyboard.
+    void lineSelected(int listIndex);
+
+private:
+    void CreateControls();
+
+    QLabel* Label2 = nullptr;
+    std::array<QLineEdit*, kNumbersPerSet> textNums{};
+    QListWidget* lstNums = nullptr;
+    QPushButton* cmdGen = nullptr;
+};
+
+}  // namespace lotto

@@ -1,0 +1,179 @@
+#include "frmMain.h"
+
+#include "FormFonts.h"
+#include "GeneratePage.h"
+#include "MatchPage.h"
+#include "TabContainer.h"
+#include "Twips.h"
+
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+
+namespace lotto {
+
+frmMain::frmMain(FormServices services, QWidget* parent)
+    : QMainWindow(parent), services_(services), generator_(services.random)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Lotto Ballix"));
+    // A fixed dialog frame: close box and system menu, no minimise or maximise box.
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFont(FormFont(QStringLiteral("MS Sans Serif"), 12));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(224, 224, 224));
+    setPalette(background);
+
+    CreatePages();
+    CreateMenus();
+    SetTabOrder();
+    PlaceWindow();
+    Load();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::CreatePages()
+{
+    auto* client = new QWidget(this);
+    client->setFixedSize(TwipsToPixels(5235), TwipsToPixels(9030));
+    setCentralWidget(client);
+
+    SSTab1 = new TabContainer(TwipsToPixels(520), client);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    PlaceByTwips(*SSTab1, 0, 120, 5205, 8895);
+
+    generatePage_ = new GeneratePage;
+    SSTab1->AddPage(generatePage_, QStringLiteral("Generate Numbers"));
+    connect(generatePage_, &GeneratePage::generateClicked, this, &frmMain::GenerateClicked);
+    connect(generatePage_, &GeneratePage::lineSelected, this, &frmMain::ShowSelectedSet);
+
+    matchPage_ = new MatchPage;
+    SSTab1->AddPage(matchPage_, QStringLiteral("Match numbers"));
+    connect(matchPage_, &MatchPage::searchClicked, this, &frmMain::SearchClicked);
+
+    SSTab1->SetCurrentIndex(0);
+}
+
+void frmMain::CreateMenus()
+{
+    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuNew = AddMenuEntry(mnuFile, QStringLiteral("mnuNew"), QStringLiteral("New Lotto Sets"),
+                          QKeySequence(Qt::CTRL | Qt::Key_N), &frmMain::NewSets);
+    mnuSave = AddMenuEntry(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("Save Lotto Sets"),
+                           QKeySequence(Qt::CTRL | Qt::Key_S), &frmMain::SaveSets);
+    // Export and Help are hidden for good: they belong to no menu, so they are
+    // not offered and their shortcuts do nothing, but the commands exist.
+    mnuExport = AddMenuEntry(nullptr, QStringLiteral("mnuExport"),
+                             QStringLiteral("Export Lotto sets as a Web Page"),
+                             QKeySequence(Qt::CTRL | Qt::Key_X), &frmMain::ExportSets);
+    mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuLine1"));
+    mnuExit = AddMenuEntry(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("Exit"), {},
+                           &frmMain::ExitProgram);
+
+    QMenu* mnuAbout = menuBar()->addMenu(QStringLiteral("About"));
+    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+    mnuLotto = AddMenuEntry(mnuAbout, QStringLiteral("mnuLotto"), QStringLiteral("Lotto Ballix"), {},
+                            &frmMain::ShowAbout);
+    mnuHelp = AddMenuEntry(nullptr, QStringLiteral("mnuHelp"), QStringLiteral("Help"),
+                           QKeySequence(Qt::Key_F1), &frmMain::ShowHelp);
+}
+
+QAction* frmMain::AddMenuEntry(QMenu* menu, const QString& name, const QString& caption,
+                               const QKeySequence& shortcut, void (frmMain::*handler)())
+{
+    auto* action = new QAction(caption, this);
+    action->setObjectName(name);
+    if (menu)
+        menu->addAction(action);
+    action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+}
+
+void frmMain::SetTabOrder()
+{
+    QList<QWidget*> order{SSTab1->Strip(), generatePage_->List()};
+    const auto& numbers = generatePage_->NumberBoxes();
+    for (auto box = numbers.rbegin(); box != numbers.rend(); ++box)
+        order.append(*box);
+    order.append(generatePage_->GenerateButton());
+    const auto& winning = matchPage_->WinningBoxes();
+    for (std::size_t i = 0; i + 1 < winning.size(); ++i)
+        order.append(winning[i]);
+    order.append(matchPage_->SearchButton());
+    order.append(matchPage_->Report());
+    order.append(winning.back());
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
+    SSTab1->Strip()->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMain::PlaceWindow()
+{
+    // The layout's size constraint fixes the window at menu bar plus client
+    // area; the place is the client area's, below the menu bar and inside the frame.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    const QSize size = sizeHint();
+    const int menuHeight = size.height() - centralWidget()->height();
+    setGeometry(TwipsToPixels(kMainWindowLeftTwips), TwipsToPixels(kMainWindowTopTwips) - menuHeight,
+                size.width(), size.height());
+}
+
+void frmMain::Load()
+{
+    SetCommandState(false);
+}
+
+void frmMain::SetCommandState(bool generated)
+{
+    generatePage_->GenerateButton()->setEnabled(!generated);
+    mnuSave->setEnabled(generated);
+    mnuExport->setEnabled(generated);
+    matchPage_->SearchButton()->setEnabled(generated);
+}
+
+void frmMain::GenerateClicked()
+{
+    generatePage_->AddLines(generator_.GenerateSets());
+    SetCommandState(true);
+}
+
+void frmMain::ShowSelectedSet(int listIndex)
+{
+    // Clearing the list deselects too; only a real line shows a set.
+    if (listIndex < 0 || listIndex >= static_cast<int>(kSetCount))
+        return;
+    generatePage_->ShowSet(generator_.Sets()[static_cast<std::size_t>(listIndex)]);
+}
+
+void frmMain::NewSets()
+{
+    generatePage_->ClearLines();
+    matchPage_->ClearReport();
+    generatePage_->ClearNumbers();
+    SetCommandState(false);
+}
+
+void frmMain::SaveSets() {}
+
+void frmMain::ExportSets() {}
+
+void frmMain::ExitProgram()
+{
+    services_.programEnd.End();
+}
+
+void frmMain::SearchClicked() {}
+
+void frmMain::ShowAbout() {}
+
+void frmMain::ShowHelp() {}
+
+}  // namespace lotto

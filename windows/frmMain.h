@@ -1,0 +1,80 @@
+#pragma once
+
+// The program in layers. engine/ holds the logic and knows no windows: the
+// set generator with its table, the rules of the winning boxes, the match
+// search and the sets file. platform/ holds the services the engine and the
+// windows call: a random source and text conversions in plain C++, and on Qt
+// the twip placement, fonts, tab container, message box and program end.
+// windows/ holds this main window and the About and Help windows.
+//
+// Data flows one way through each command: "Generate!" runs the generator,
+// whose table the window keeps and whose lines go into the list; a selected
+// line puts its set into the six boxes; the winning boxes' texts go through
+// the entry rules as the user leaves each box and, with the table, into the
+// search, whose report and summary the window shows; Save hands the list's
+// lines to the sets file writer and shows a message only when it fails.
+
+#include "FormServices.h"
+#include "SetGenerator.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QMenu;
+
+namespace lotto {
+
+class GeneratePage;
+class MatchPage;
+class TabContainer;
+
+// Top-left corner of the client area on the screen, in twips.
+inline constexpr int kMainWindowLeftTwips = 5280;
+inline constexpr int kMainWindowTopTwips = 1815;
+
+class frmMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit frmMain(FormServices services, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    const SetGenerator& Generator() const { return generator_; }
+
+private:
+    void CreatePages();
+    void CreateMenus();
+    QAction* AddMenuEntry(QMenu* menu, const QString& name, const QString& caption,
+                          const QKeySequence& shortcut, void (frmMain::*handler)());
+    void SetTabOrder();
+    void PlaceWindow();
+
+    void Load();
+    void GenerateClicked();
+    void ShowSelectedSet(int listIndex);
+    void NewSets();
+    void SaveSets();
+    void ExportSets();
+    void ExitProgram();
+    void SearchClicked();
+    void ShowAbout();
+    void ShowHelp();
+
+    // Generated: the list holds a run's sets. Otherwise it is empty (Initial and After New).
+    void SetCommandState(bool generated);
+
+    FormServices services_;
+    SetGenerator generator_;
+
+    TabContainer* SSTab1 = nullptr;
+    GeneratePage* generatePage_ = nullptr;
+    MatchPage* matchPage_ = nullptr;
+    QAction* mnuNew = nullptr;
+    QAction* mnuSave = nullptr;
+    QAction* mnuExport = nullptr;
+    QAction* mnuExit = nullptr;
+    QAction* mnuLotto = nullptr;
+    QAction* mnuHelp = nullptr;
+};
+
+}  // namespace lotto
