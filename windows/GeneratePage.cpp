@@ -5,6 +5,7 @@
 #include "NumberBox.h"
 #include "Twips.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -44,6 +45,9 @@ void GeneratePage::CreateControls()
     lstNums->setSelectionMode(QAbstractItemView::SingleSelection);
     lstNums->setSortingEnabled(false);
     lstNums->setUniformItemSizes(true);
+    // Like a classic list box: lines wider than the list are cut at its edge.
+    lstNums->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstNums->setTextElideMode(Qt::ElideNone);
     PlaceByTwips(*lstNums, 840, 1680, 3615, 6060);
     connect(lstNums, &QListWidget::itemSelectionChanged, this,
             [this] { emit lineSelected(ListIndex()); });
@@ -51,6 +55,7 @@ void GeneratePage::CreateControls()
     cmdGen = new QPushButton(QStringLiteral("Generate!"), this);
     cmdGen->setObjectName(QStringLiteral("cmdGen"));
     cmdGen->setAutoDefault(false);
+    cmdGen->setFont(QApplication::font(cmdGen));
     PlaceByTwips(*cmdGen, 2040, 7920, 1335, 495);
     connect(cmdGen, &QPushButton::clicked, this, &GeneratePage::generateClicked);
 }

@@ -4,6 +4,7 @@
 #include "NumberBox.h"
 #include "Twips.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -40,6 +41,7 @@ void MatchPage::CreateControls()
     cmdSearch = new QPushButton(QStringLiteral("Search"), this);
     cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
     cmdSearch->setAutoDefault(false);
+    cmdSearch->setFont(QApplication::font(cmdSearch));
     PlaceByTwips(*cmdSearch, 3240, 1680, 1095, 495);
     connect(cmdSearch, &QPushButton::clicked, this, &MatchPage::searchClicked);
 

@@ -6,6 +6,7 @@
 #include "TabContainer.h"
 #include "Twips.h"
 
+#include <QApplication>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -62,6 +63,8 @@ void frmMain::CreatePages()
 
 void frmMain::CreateMenus()
 {
+    // Menus keep the desktop's menu font rather than the window's.
+    menuBar()->setFont(QApplication::font(menuBar()));
     QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuNew = AddMenuEntry(mnuFile, QStringLiteral("mnuNew"), QStringLiteral("New Lotto Sets"),
