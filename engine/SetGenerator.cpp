@@ -2,8 +2,6 @@
 
 #include "SetLine.h"
 
-#include <cmath>
-
 namespace lotto {
 
 SetGenerator::SetGenerator(RandomSource& random) : random_(random) {}
@@ -35,8 +33,9 @@ Number SetGenerator::MakeDraw()
 {
     random_.Reseed();
     const float fraction = random_.NextFraction();
-    // 0 gives 1 and the largest fraction below 1 gives 49: never 0 or 50.
-    return static_cast<Number>(std::floor(static_cast<double>(fraction) * 49.0 + 1.0));
+    // 0 gives 1 and the largest fraction below 1 gives 49: never 0 or 50. The
+    // value is at least 1, so truncation is the floor.
+    return static_cast<Number>(static_cast<double>(fraction) * 49.0 + 1.0);
 }
 
 bool SetGenerator::IsDuplicate() const

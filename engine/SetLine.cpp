@@ -10,7 +10,7 @@ std::string SetLine(const Set& set)
     line.reserve(kSetLineLength);
     for (Number number : set) {
         line += TwoDigitText(number);
-        line += Spaces(5);
+        line.append(5, ' ');
     }
     return line;
 }

@@ -83,7 +83,7 @@ std::string DecimalText(std::int16_t value)
     return std::to_string(value);
 }
 
-std::string TwoDigitText(std::int16_t value)
+std::string WideTwoDigitText(std::int16_t value)
 {
     std::string digits = std::to_string(std::abs(static_cast<int>(value)));
     if (digits.size() < 2)

@@ -32,7 +32,14 @@ std::optional<std::int16_t> TextToInt16(std::string_view text);
 std::string DecimalText(std::int16_t value);
 
 // The "#,00" number format: at least two digits, a leading zero below 10.
-std::string TwoDigitText(std::int16_t value);
+// Inline for the common case, as every generation run formats 600 numbers.
+std::string WideTwoDigitText(std::int16_t value);
+inline std::string TwoDigitText(std::int16_t value)
+{
+    if (value >= 0 && value < 100)
+        return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+    return WideTwoDigitText(value);
+}
 
 // A run of n ASCII spaces.
 std::string Spaces(std::size_t n);
