@@ -25,13 +25,24 @@ const QHash<QString, QStringList>& Substitutes()
 
 QString ResolvedFamily(const QString& family)
 {
-    if (QFontDatabase::hasFamily(family))
-        return family;
-    for (const QString& candidate : Substitutes().value(family)) {
-        if (QFontDatabase::hasFamily(candidate))
-            return candidate;
+    // Looked up in the list of installed families, once per name: asking the
+    // font database family by family runs fontconfig's alias rules each time,
+    // which made up half of the start-up work.
+    static const QStringList installed = QFontDatabase::families();
+    static QHash<QString, QString> resolved;
+    if (const auto known = resolved.constFind(family); known != resolved.constEnd())
+        return *known;
+    QString choice = family;
+    if (!installed.contains(family)) {
+        for (const QString& candidate : Substitutes().value(family)) {
+            if (installed.contains(candidate)) {
+                choice = candidate;
+                break;
+            }
+        }
     }
-    return family;
+    resolved.insert(family, choice);
+    return choice;
 }
 
 QFont FormFont(const QString& family, double points, FontStyle style)
