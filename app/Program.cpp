@@ -2,7 +2,7 @@
 
 #include "frmMain.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 namespace lotto {
 
@@ -19,6 +19,8 @@ void SetApplicationIdentity()
     // Also the title of a message box that is given none.
     QCoreApplication::setApplicationName(QStringLiteral("Lotto Ballix"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+    // Lets the desktop match the window to the installed desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(LOTTO_APP_ID));
 }
 
 }  // namespace lotto
