@@ -1,6 +1,8 @@
 #include "MatchPage.h"
 
 #include "FormFonts.h"
+#include "LostFocusLineEdit.h"
+#include "MatchSearch.h"
 #include "NumberBox.h"
 #include "Twips.h"
 
@@ -30,12 +32,14 @@ void MatchPage::CreateControls()
 
     const QFont boxFont = FormFont(sansSerif, 12, {.bold = true});
     for (std::size_t i = 0; i < txtWinNums.size(); ++i) {
-        QLineEdit* box = CreateNumberBox(this, QStringLiteral("txtWinNums(%1)").arg(i),
-                                         240 + 600 * static_cast<int>(i), 960, boxFont);
-        box->setMaxLength(2);
-        // Boxes 1 to 5 open one after the other; the first and the bonus are open from the start.
-        box->setReadOnly(i >= 1 && i <= 5);
+        auto* box = new LostFocusLineEdit(this);
+        ShapeNumberBox(*box, QStringLiteral("txtWinNums(%1)").arg(i), 240 + 600 * static_cast<int>(i),
+                       960, boxFont);
+        box->setMaxLength(kWinningBoxMaxLength);
         txtWinNums[i] = box;
+        connect(box, &QLineEdit::textEdited, this,
+                [this, i](const QString& text) { emit winningBoxTyped(i, text); });
+        connect(box, &LostFocusLineEdit::lostFocus, this, [this, i] { emit winningBoxLeft(i); });
     }
 
     cmdSearch = new QPushButton(QStringLiteral("Search"), this);
@@ -61,6 +65,27 @@ void MatchPage::CreateControls()
     txtResults->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtResults->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     PlaceByTwips(*txtResults, 120, 2520, 4935, 6135);
+}
+
+void MatchPage::ShowWinningBoxes(const WinningBoxes& boxes)
+{
+    for (std::size_t k = 0; k < kWinningBoxCount; ++k) {
+        const QString text = QString::fromStdString(boxes.Text(k));
+        // Rewriting an unchanged text would move the cursor and drop the selection.
+        if (txtWinNums[k]->text() != text)
+            txtWinNums[k]->setText(text);
+        txtWinNums[k]->setReadOnly(boxes.Locked(k));
+    }
+}
+
+void MatchPage::ShowSearch(const SearchResult& result)
+{
+    // The report's lines end in CR LF; LF is the line break a plain-text
+    // document is documented to take, so the box gets one line per line.
+    QString report = QString::fromStdString(result.report);
+    report.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    txtResults->setPlainText(report);
+    lblResults->setText(QString::fromStdString(result.summary));
 }
 
 void MatchPage::ClearReport()

@@ -1,42 +1,52 @@
 #pragma once
 
+#include "WinningBoxes.h"
+
 #include <QWidget>
 
 #include <array>
 #include <cstddef>
 
 class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace lotto {
 
-inline constexpr std::size_t kWinningBoxCount = 7;
+class LostFocusLineEdit;
+struct SearchResult;
 
 // The "Match numbers" page: seven boxes for the numbers of a real draw (the
 // seventh is the bonus), "Search", and the search report with its summary.
+// The boxes show the main window's WinningBoxes and pass on what the user
+// types and when a box is left; the rules live in the engine.
 class MatchPage : public QWidget {
     Q_OBJECT
 
 public:
     explicit MatchPage(QWidget* parent = nullptr);
 
+    void ShowWinningBoxes(const WinningBoxes& boxes);
+    void ShowSearch(const SearchResult& result);
     void ClearReport();
 
     QPushButton* SearchButton() const { return cmdSearch; }
     QPlainTextEdit* Report() const { return txtResults; }
     QLabel* Summary() const { return lblResults; }
-    const std::array<QLineEdit*, kWinningBoxCount>& WinningBoxes() const { return txtWinNums; }
+    const std::array<LostFocusLineEdit*, kWinningBoxCount>& WinNums() const { return txtWinNums; }
 
 signals:
     void searchClicked();
+    // The user changed the text of box `index` by typing, pasting or deleting.
+    void winningBoxTyped(std::size_t index, const QString& text);
+    // The focus left box `index` for another control of the window.
+    void winningBoxLeft(std::size_t index);
 
 private:
     void CreateControls();
 
     QLabel* Label1 = nullptr;
-    std::array<QLineEdit*, kWinningBoxCount> txtWinNums{};
+    std::array<LostFocusLineEdit*, kWinningBoxCount> txtWinNums{};
     QPushButton* cmdSearch = nullptr;
     QLabel* lblResults = nullptr;
     QPlainTextEdit* txtResults = nullptr;

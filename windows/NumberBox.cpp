@@ -10,12 +10,18 @@ QLineEdit* CreateNumberBox(QWidget* page, const QString& name, int leftTwips, in
                            const QFont& font)
 {
     auto* box = new QLineEdit(page);
-    box->setObjectName(name);
-    box->setFont(font);
-    box->setAlignment(Qt::AlignCenter);
-    box->setTextMargins(0, 0, 0, 0);
-    PlaceByTwips(*box, leftTwips, topTwips, 495, 495);
+    ShapeNumberBox(*box, name, leftTwips, topTwips, font);
     return box;
+}
+
+void ShapeNumberBox(QLineEdit& box, const QString& name, int leftTwips, int topTwips,
+                    const QFont& font)
+{
+    box.setObjectName(name);
+    box.setFont(font);
+    box.setAlignment(Qt::AlignCenter);
+    box.setTextMargins(0, 0, 0, 0);
+    PlaceByTwips(box, leftTwips, topTwips, 495, 495);
 }
 
 }  // namespace lotto

@@ -12,4 +12,8 @@ namespace lotto {
 QLineEdit* CreateNumberBox(QWidget* page, const QString& name, int leftTwips, int topTwips,
                            const QFont& font);
 
+// Gives a box made elsewhere (a line edit of another kind) the same look and place.
+void ShapeNumberBox(QLineEdit& box, const QString& name, int leftTwips, int topTwips,
+                    const QFont& font);
+
 }  // namespace lotto

@@ -2,7 +2,9 @@
 
 #include "FormFonts.h"
 #include "GeneratePage.h"
+#include "LostFocusLineEdit.h"
 #include "MatchPage.h"
+#include "MatchSearch.h"
 #include "TabContainer.h"
 #include "Twips.h"
 
@@ -37,7 +39,12 @@ frmMain::frmMain(FormServices services, QWidget* parent)
     Load();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    // Deleting the pages can move the focus out of a winning box; by then
+    // this window is half gone and must not run the box's rules.
+    disconnect(matchPage_, nullptr, this, nullptr);
+}
 
 void frmMain::CreatePages()
 {
@@ -56,6 +63,9 @@ void frmMain::CreatePages()
 
     matchPage_ = new MatchPage;
     SSTab1->AddPage(matchPage_, QStringLiteral("Match numbers"));
+    matchPage_->ShowWinningBoxes(winningBoxes_);
+    connect(matchPage_, &MatchPage::winningBoxTyped, this, &frmMain::WinningBoxTyped);
+    connect(matchPage_, &MatchPage::winningBoxLeft, this, &frmMain::WinningBoxLostFocus);
     connect(matchPage_, &MatchPage::searchClicked, this, &frmMain::SearchClicked);
 
     SSTab1->SetCurrentIndex(0);
@@ -107,7 +117,7 @@ void frmMain::SetTabOrder()
     for (auto box = numbers.rbegin(); box != numbers.rend(); ++box)
         order.append(*box);
     order.append(generatePage_->GenerateButton());
-    const auto& winning = matchPage_->WinningBoxes();
+    const auto& winning = matchPage_->WinNums();
     for (std::size_t i = 0; i + 1 < winning.size(); ++i)
         order.append(winning[i]);
     order.append(matchPage_->SearchButton());
@@ -173,7 +183,33 @@ void frmMain::ExitProgram()
     services_.programEnd.End();
 }
 
-void frmMain::SearchClicked() {}
+void frmMain::WinningBoxTyped(std::size_t index, const QString& text)
+{
+    if (!winningBoxes_.Type(index, text.toStdString()))
+        matchPage_->ShowWinningBoxes(winningBoxes_);
+}
+
+void frmMain::WinningBoxLostFocus(std::size_t index)
+{
+    winningBoxes_.EntryRules(index);
+    matchPage_->ShowWinningBoxes(winningBoxes_);
+}
+
+void frmMain::SearchClicked()
+{
+    const WinningTexts texts = winningBoxes_.Texts();
+    std::optional<SearchResult> result;
+    // The guard looks at box 0; the search itself refuses an empty box after it.
+    if (!texts[0].empty())
+        result = SearchSets(texts, generator_.Sets());
+    if (!result) {
+        services_.messages.ShowInformation(
+            this, QStringLiteral("There was a problem with your numbers, please check them"),
+            QStringLiteral("ERROR"));
+        return;
+    }
+    matchPage_->ShowSearch(*result);
+}
 
 void frmMain::ShowAbout() {}
 

@@ -16,6 +16,7 @@
 
 #include "FormServices.h"
 #include "SetGenerator.h"
+#include "WinningBoxes.h"
 
 #include <QMainWindow>
 
@@ -40,6 +41,7 @@ public:
     ~frmMain() override;
 
     const SetGenerator& Generator() const { return generator_; }
+    const WinningBoxes& Winning() const { return winningBoxes_; }
 
 private:
     void CreatePages();
@@ -56,6 +58,8 @@ private:
     void SaveSets();
     void ExportSets();
     void ExitProgram();
+    void WinningBoxTyped(std::size_t index, const QString& text);
+    void WinningBoxLostFocus(std::size_t index);
     void SearchClicked();
     void ShowAbout();
     void ShowHelp();
@@ -65,6 +69,8 @@ private:
 
     FormServices services_;
     SetGenerator generator_;
+    // The winning boxes' texts and locks; the boxes on screen mirror them.
+    WinningBoxes winningBoxes_;
 
     TabContainer* SSTab1 = nullptr;
     GeneratePage* generatePage_ = nullptr;

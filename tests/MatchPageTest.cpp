@@ -1,0 +1,398 @@
+#include "EntryRuleCases.h"
+#include "MatchSearch.h"
+#include "TabContainer.h"
+#include "WindowDoubles.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace lotto {
+namespace {
+
+using testing::Entry;
+using testing::EntryRuleCase;
+using testing::WindowWithDoubles;
+
+const char* const kProblem = "There was a problem with your numbers, please check them";
+
+// The main window, shown and active, with the "Match numbers" page in front.
+class MatchWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ui.window->show();
+        QApplication::setActiveWindow(ui.window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ui.window.get()));
+        SSTab1()->SetCurrentIndex(1);
+    }
+
+    void TearDown() override
+    {
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        otherWindow.reset();
+        ui.window.reset();
+        QApplication::clipboard()->clear();
+    }
+
+    QLineEdit* Box(std::size_t k) const
+    {
+        return ui.Find<QLineEdit>(QStringLiteral("txtWinNums(%1)").arg(k));
+    }
+    QPushButton* cmdSearch() const { return ui.Find<QPushButton>("cmdSearch"); }
+    QPlainTextEdit* txtResults() const { return ui.Find<QPlainTextEdit>("txtResults"); }
+    QLabel* lblResults() const { return ui.Find<QLabel>("lblResults"); }
+    TabContainer* SSTab1() const { return ui.Find<TabContainer>("SSTab1"); }
+    QWidget* Focus() const { return QApplication::focusWidget(); }
+
+    void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+    void ClickReport() { QTest::mouseClick(txtResults()->viewport(), Qt::LeftButton); }
+
+    // Into box k by mouse, its text replaced by typing; the box stays focused.
+    void TypeInto(std::size_t k, const char* typed)
+    {
+        Click(Box(k));
+        QTest::keyClick(Box(k), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(Box(k), Qt::Key_Backspace);
+        QTest::keyClicks(Box(k), QString::fromUtf8(typed));
+    }
+
+    // What a user does for one entry: go in, type, leave for the report box,
+    // which runs no rules of its own.
+    void Enter(const Entry& entry)
+    {
+        if (entry.typed == testing::kUnchanged)
+            Click(Box(entry.box));
+        else
+            TypeInto(entry.box, entry.typed);
+        ClickReport();
+    }
+
+    void EnterAll(const std::vector<Entry>& entries)
+    {
+        for (const Entry& entry : entries)
+            Enter(entry);
+    }
+
+    void Generate()
+    {
+        SSTab1()->SetCurrentIndex(0);
+        Click(ui.Find<QPushButton>("cmdGen"));
+        SSTab1()->SetCurrentIndex(1);
+    }
+
+    WinningTexts BoxTexts() const
+    {
+        WinningTexts texts;
+        for (std::size_t k = 0; k < kWinningBoxCount; ++k)
+            texts[k] = Box(k)->text().toStdString();
+        return texts;
+    }
+
+    std::string BoxLocks() const
+    {
+        return testing::LockPattern([this](std::size_t k) { return Box(k)->isReadOnly(); });
+    }
+
+    WindowWithDoubles ui;
+    std::unique_ptr<QWidget> otherWindow;
+};
+
+// The same rows as the engine's own table, typed key by key into the boxes.
+class EntryRulesThroughTheBoxes : public MatchWindow,
+                                  public ::testing::WithParamInterface<EntryRuleCase> {};
+
+TEST_P(EntryRulesThroughTheBoxes, LeaveTheBoxesAsExpected)
+{
+    const EntryRuleCase& c = GetParam();
+    EnterAll(c.entries);
+    EXPECT_EQ(BoxTexts(), c.texts);
+    EXPECT_EQ(BoxLocks(), c.locks);
+    const WinningBoxes& model = ui.window->Winning();
+    EXPECT_EQ(model.Texts(), c.texts);
+    EXPECT_EQ(testing::LockPattern([&](std::size_t k) { return model.Locked(k); }), c.locks);
+}
+
+INSTANTIATE_TEST_SUITE_P(WinningBoxes, EntryRulesThroughTheBoxes,
+                         ::testing::ValuesIn(testing::EntryRuleCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// How the focus leaves box 0 after 50 was typed into it, and whether that
+// runs the box's rules, which clear the 50.
+class FocusPath;
+
+struct FocusPathCase {
+    const char* name;
+    void (FocusPath::*leave)();
+    bool rulesRun;
+};
+
+void PrintTo(const FocusPathCase& c, std::ostream* os) { *os << c.name; }
+
+class FocusPath : public MatchWindow, public ::testing::WithParamInterface<FocusPathCase> {
+public:
+    void PressTab() { QTest::keyClick(Focus(), Qt::Key_Tab); }
+    void PressBacktab() { QTest::keyClick(Focus(), Qt::Key_Backtab, Qt::ShiftModifier); }
+    void ClickBonusBox() { Click(Box(kBonusBox)); }
+    void ClickFirstTab()
+    {
+        QTabBar* strip = SSTab1()->Strip();
+        QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(0).center());
+    }
+    void PressCtrlTab() { QTest::keyClick(Focus(), Qt::Key_Tab, Qt::ControlModifier); }
+    void ActivateAnotherWindow()
+    {
+        otherWindow = std::make_unique<QWidget>();
+        otherWindow->show();
+        QApplication::setActiveWindow(otherWindow.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(otherWindow.get()));
+    }
+    void OpenFileMenu()
+    {
+        QMenuBar* bar = ui.window->menuBar();
+        QAction* file = bar->actions().front();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file).center());
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    }
+    void OpenContextMenu()
+    {
+        // Test input brings no context-menu event on this platform; the box gets the event itself.
+        const QPoint centre = Box(0)->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, centre, Box(0)->mapToGlobal(centre));
+        QApplication::sendEvent(Box(0), &event);
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    }
+};
+
+TEST_P(FocusPath, RunsTheRulesOnlyWhenTheFocusGoesToAnotherControl)
+{
+    const FocusPathCase& c = GetParam();
+    TypeInto(0, "50");
+    ASSERT_EQ(Focus(), Box(0));
+    (this->*c.leave)();
+    EXPECT_EQ(Box(0)->text(), c.rulesRun ? "" : "50");
+    EXPECT_EQ(ui.window->Winning().Text(0), c.rulesRun ? "" : "50");
+}
+
+const FocusPathCase kFocusPaths[] = {
+    {"tab", &FocusPath::PressTab, true},
+    {"shift_tab", &FocusPath::PressBacktab, true},
+    {"click_on_another_box", &FocusPath::ClickBonusBox, true},
+    {"click_on_the_other_tab", &FocusPath::ClickFirstTab, true},
+    {"ctrl_tab_to_the_other_page", &FocusPath::PressCtrlTab, true},
+    {"window_deactivated", &FocusPath::ActivateAnotherWindow, false},
+    {"menu_opened", &FocusPath::OpenFileMenu, false},
+    {"context_menu_opened", &FocusPath::OpenContextMenu, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(WinningBoxes, FocusPath, ::testing::ValuesIn(kFocusPaths),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MatchWindow, RulesOfTheFocusedBoxRunBeforeTheSearchClick)
+{
+    Generate();
+    EnterAll(testing::Then(testing::FirstSix(), {{6, "7"}}));
+    TypeInto(0, "50");
+    Click(cmdSearch());
+    EXPECT_EQ(Box(0)->text(), "");
+    ASSERT_EQ(ui.messages.shown.size(), 1u);
+    EXPECT_EQ(ui.messages.shown[0].prompt, kProblem);
+}
+
+// Typing and paste both stop at two characters; a locked box takes neither.
+struct TypingCase {
+    const char* name;
+    std::size_t box;
+    bool paste;
+    const char* input;
+    const char* kept;
+    const char* locks;
+};
+
+void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
+
+const TypingCase kTypingCases[] = {
+    {"typed_digits_stop_at_two", 0, false, "4567", "45", "..LLLL."},
+    {"pasted_digits_stop_at_two", 0, true, "4567", "45", "..LLLL."},
+    {"paste_into_a_locked_box", 1, true, "7", "", ".LLLLL."},
+    {"typing_into_a_locked_box", 1, false, "7", "", ".LLLLL."},
+};
+
+class Typing : public MatchWindow, public ::testing::WithParamInterface<TypingCase> {};
+
+TEST_P(Typing, KeepsWhatTheBoxTakes)
+{
+    const TypingCase& c = GetParam();
+    Click(Box(c.box));
+    if (c.paste) {
+        QApplication::clipboard()->setText(QString::fromUtf8(c.input));
+        QTest::keyClick(Box(c.box), Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QTest::keyClicks(Box(c.box), QString::fromUtf8(c.input));
+    }
+    ClickReport();
+    EXPECT_EQ(Box(c.box)->text(), c.kept);
+    EXPECT_EQ(ui.window->Winning().Text(c.box), c.kept);
+    EXPECT_EQ(BoxLocks(), c.locks);
+}
+
+INSTANTIATE_TEST_SUITE_P(WinningBoxes, Typing, ::testing::ValuesIn(kTypingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Tab from the strip through the page and back to the strip; locked boxes
+// take the focus, a disabled "Search" does not.
+struct TabOrderCase {
+    const char* name;
+    bool generated;
+    QStringList order;
+};
+
+void PrintTo(const TabOrderCase& c, std::ostream* os) { *os << c.name; }
+
+const QStringList kBoxesZeroToFive{"txtWinNums(0)", "txtWinNums(1)", "txtWinNums(2)",
+                                   "txtWinNums(3)", "txtWinNums(4)", "txtWinNums(5)"};
+
+const TabOrderCase kTabOrders[] = {
+    {"search_enabled", true, kBoxesZeroToFive + QStringList{"cmdSearch", "txtResults", "txtWinNums(6)", "SSTab1Strip"}},
+    {"search_disabled", false, kBoxesZeroToFive + QStringList{"txtResults", "txtWinNums(6)", "SSTab1Strip"}},
+};
+
+class MatchTabOrder : public MatchWindow, public ::testing::WithParamInterface<TabOrderCase> {};
+
+TEST_P(MatchTabOrder, WalksThePageInOrder)
+{
+    const TabOrderCase& c = GetParam();
+    if (c.generated)
+        Generate();
+    SSTab1()->Strip()->setFocus(Qt::TabFocusReason);
+    QStringList walked;
+    for (qsizetype i = 0; i < c.order.size(); ++i) {
+        QTest::keyClick(Focus(), Qt::Key_Tab);
+        walked << (Focus() == SSTab1()->Strip() ? QStringLiteral("SSTab1Strip") : Focus()->objectName());
+    }
+    EXPECT_EQ(walked, c.order);
+}
+
+INSTANTIATE_TEST_SUITE_P(MatchPage, MatchTabOrder, ::testing::ValuesIn(kTabOrders),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A generated run with the six numbers and the bonus entered.
+class SearchWindow : public MatchWindow {
+protected:
+    void SetUp() override
+    {
+        MatchWindow::SetUp();
+        Generate();
+        EnterAll(testing::Then(testing::FirstSix(), {{6, "7"}}));
+    }
+
+    QStringList ReportLines() const { return txtResults()->toPlainText().split(u'\n'); }
+};
+
+TEST_F(SearchWindow, ShowsTheReportLineByLineAndTheSummary)
+{
+    Click(cmdSearch());
+    const auto expected = SearchSets(BoxTexts(), ui.window->Generator().Sets());
+    ASSERT_TRUE(expected.has_value());
+    // The scripted run counts 1, 2, 3 ... so set 0 holds 1 to 6.
+    ASSERT_TRUE(expected->report.starts_with("There were 6 numbers in set -> 0\r\n"));
+
+    QString shown = QString::fromStdString(expected->report);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    EXPECT_EQ(txtResults()->toPlainText(), shown);
+    EXPECT_FALSE(txtResults()->toPlainText().contains(u'\r'));
+    EXPECT_EQ(lblResults()->text().toStdString(), expected->summary);
+    EXPECT_TRUE(ui.messages.shown.empty());
+
+    ClickReport();
+    QTest::keyClick(txtResults(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(txtResults(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), shown);
+}
+
+TEST_F(SearchWindow, ASecondSearchReplacesTheReport)
+{
+    Click(cmdSearch());
+    const QString first = txtResults()->toPlainText();
+    const QString firstSummary = lblResults()->text();
+    Click(cmdSearch());
+    EXPECT_EQ(txtResults()->toPlainText(), first);
+    EXPECT_EQ(lblResults()->text(), firstSummary);
+
+    Enter({kBonusBox, "49"});
+    Click(cmdSearch());
+    const auto expected = SearchSets(BoxTexts(), ui.window->Generator().Sets());
+    ASSERT_TRUE(expected.has_value());
+    EXPECT_NE(QString::fromStdString(expected->report), first);
+    EXPECT_EQ(ReportLines().size() - 1, std::count(expected->report.begin(), expected->report.end(), '\n'));
+    EXPECT_EQ(lblResults()->text().toStdString(), expected->summary);
+}
+
+// An empty box stops the search with the message, before anything changes.
+struct EmptyBoxCase {
+    const char* name;
+    std::size_t emptied;
+};
+
+void PrintTo(const EmptyBoxCase& c, std::ostream* os) { *os << c.name; }
+
+const EmptyBoxCase kEmptyBoxes[] = {
+    {"box0_empty", 0},
+    {"box3_empty", 3},
+    {"bonus_empty", kBonusBox},
+};
+
+class EmptyBoxSearch : public SearchWindow, public ::testing::WithParamInterface<EmptyBoxCase> {};
+
+TEST_P(EmptyBoxSearch, ShowsTheErrorAndKeepsReportAndSummary)
+{
+    Click(cmdSearch());
+    const QString report = txtResults()->toPlainText();
+    const QString summary = lblResults()->text();
+    ASSERT_FALSE(report.isEmpty());
+
+    Enter({GetParam().emptied, ""});
+    Click(cmdSearch());
+    ASSERT_EQ(ui.messages.shown.size(), 1u);
+    EXPECT_EQ(ui.messages.shown[0].prompt, kProblem);
+    EXPECT_EQ(ui.messages.shown[0].title, "ERROR");
+    EXPECT_EQ(txtResults()->toPlainText(), report);
+    EXPECT_EQ(lblResults()->text(), summary);
+}
+
+INSTANTIATE_TEST_SUITE_P(Search, EmptyBoxSearch, ::testing::ValuesIn(kEmptyBoxes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SearchWindow, NewEmptiesTheReportAndKeepsBoxesLocksAndSummary)
+{
+    Enter({kBonusBox, "1"});  // a repeat: cleared, so the page shows an empty bonus
+    Enter({kBonusBox, "7"});
+    Click(cmdSearch());
+    const QString summary = lblResults()->text();
+    const WinningTexts texts = BoxTexts();
+    const std::string locks = BoxLocks();
+
+    QTest::keyClick(ui.window.get(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(txtResults()->toPlainText().isEmpty());
+    EXPECT_EQ(lblResults()->text(), summary);
+    EXPECT_EQ(BoxTexts(), texts);
+    EXPECT_EQ(BoxLocks(), locks);
+    EXPECT_EQ(ui.window->Winning().Texts(), texts);
+}
+
+}  // namespace
+}  // namespace lotto

@@ -1,0 +1,115 @@
+#include "MatchSearch.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace lotto {
+namespace {
+
+// Every set not placed by a case holds only numbers that no case draws.
+constexpr Set kUnmatched{44, 45, 46, 47, 48, 49};
+
+SetTable TableWith(const std::vector<std::pair<std::size_t, Set>>& placed)
+{
+    SetTable table;
+    table.fill(kUnmatched);
+    for (const auto& [index, set] : placed)
+        table[index] = set;
+    return table;
+}
+
+struct SearchCase {
+    const char* name;
+    WinningTexts winning;
+    std::vector<std::pair<std::size_t, Set>> placed;
+    const char* report;
+    const char* summary;
+};
+
+void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.name; }
+
+const WinningTexts kOneToSeven{"1", "2", "3", "4", "5", "6", "7"};
+
+const SearchCase kSearchCases[] = {
+    {"no_set_reaches_three", kOneToSeven, {{0, {1, 2, 40, 41, 42, 43}}}, "",
+     "Search Results: 0 /100 found!"},
+    {"exactly_two_is_not_listed_three_is", kOneToSeven,
+     {{4, {1, 2, 40, 41, 42, 43}}, {5, {40, 41, 3, 42, 2, 1}}},
+     "There were 3 numbers in set -> 5\r\n", "Search Results: 1 /100 found!"},
+    {"bonus_counts_like_the_others", {"1", "2", "30", "31", "32", "33", "9"},
+     {{0, {9, 40, 1, 41, 2, 42}}}, "There were 3 numbers in set -> 0\r\n",
+     "Search Results: 1 /100 found!"},
+    {"same_number_in_two_boxes_counts_twice", {"5", "6", "30", "31", "32", "33", "05"},
+     {{0, {5, 6, 40, 41, 42, 43}}, {1, {5, 40, 41, 42, 43, 39}}},
+     "There were 3 numbers in set -> 0\r\n", "Search Results: 1 /100 found!"},
+    {"all_six_and_a_repeated_bonus_count_seven", {"1", "2", "3", "4", "5", "6", "06"},
+     {{0, {6, 5, 4, 3, 2, 1}}}, "There were 7 numbers in set -> 0\r\n",
+     "Search Results: 1 /100 found!"},
+    {"zero_and_negatives_match_nothing", {"1", "2", "0", "-3", "-4", "00", "-0"},
+     {{0, {1, 2, 3, 4, 40, 41}}}, "", "Search Results: 0 /100 found!"},
+    {"point_five_rounds_to_even_zero", {"1", "2", ".5", "30", "31", "32", "33"},
+     {{0, {1, 2, 40, 41, 42, 43}}}, "", "Search Results: 0 /100 found!"},
+    {"point_and_spaces_around_seven_count_as_seven", {"7.", " 7", "7 ", "30", "31", "32", "33"},
+     {{0, {7, 40, 41, 42, 43, 39}}}, "There were 3 numbers in set -> 0\r\n",
+     "Search Results: 1 /100 found!"},
+    {"lines_in_set_order_each_with_cr_lf", kOneToSeven,
+     {{99, {1, 2, 3, 40, 41, 42}}, {10, {1, 2, 3, 4, 5, 40}}, {2, {7, 6, 5, 4, 40, 41}}},
+     "There were 4 numbers in set -> 2\r\n"
+     "There were 5 numbers in set -> 10\r\n"
+     "There were 3 numbers in set -> 99\r\n",
+     "Search Results: 3 /100 found!"},
+    {"every_set_listed", {"44", "45", "46", "1", "2", "3", "4"}, {}, nullptr,
+     "Search Results: 100 /100 found!"},
+};
+
+class MatchSearch : public ::testing::TestWithParam<SearchCase> {};
+
+TEST_P(MatchSearch, ReportsTheSetsWithMoreThanTwoMatches)
+{
+    const SearchCase& c = GetParam();
+    const auto result = SearchSets(c.winning, TableWith(c.placed));
+    ASSERT_TRUE(result.has_value());
+    if (c.report) {
+        EXPECT_EQ(result->report, c.report);
+    } else {
+        std::string every;
+        for (int s = 0; s < 100; ++s)
+            every += "There were 3 numbers in set -> " + std::to_string(s) + "\r\n";
+        EXPECT_EQ(result->report, every);
+    }
+    EXPECT_EQ(result->summary, c.summary);
+}
+
+INSTANTIATE_TEST_SUITE_P(Search, MatchSearch, ::testing::ValuesIn(kSearchCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A box that gives no number leaves the search without its seven numbers.
+struct RefusedCase {
+    const char* name;
+    WinningTexts winning;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
+const RefusedCase kRefusedCases[] = {
+    {"box0_empty", {"", "2", "3", "4", "5", "6", "7"}},
+    {"box3_empty", {"1", "2", "3", "", "5", "6", "7"}},
+    {"bonus_empty", {"1", "2", "3", "4", "5", "6", ""}},
+    {"all_empty", {}},
+    {"letters", {"1", "2", "ab", "4", "5", "6", "7"}},
+};
+
+class RefusedSearch : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedSearch, GivesNoReport)
+{
+    EXPECT_FALSE(SearchSets(GetParam().winning, TableWith({{0, {1, 2, 3, 4, 5, 6}}})).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Search, RefusedSearch, ::testing::ValuesIn(kRefusedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lotto

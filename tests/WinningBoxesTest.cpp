@@ -1,0 +1,31 @@
+#include "EntryRuleCases.h"
+#include "WinningBoxes.h"
+
+#include <gtest/gtest.h>
+
+namespace lotto {
+namespace {
+
+using testing::EntryRuleCase;
+
+class EntryRulesOnTheModel : public ::testing::TestWithParam<EntryRuleCase> {};
+
+TEST_P(EntryRulesOnTheModel, LeaveTheBoxesAsExpected)
+{
+    const EntryRuleCase& c = GetParam();
+    WinningBoxes boxes;
+    for (const auto& entry : c.entries) {
+        if (entry.typed != testing::kUnchanged)
+            boxes.Type(entry.box, entry.typed);
+        boxes.EntryRules(entry.box);
+    }
+    EXPECT_EQ(boxes.Texts(), c.texts);
+    EXPECT_EQ(testing::LockPattern([&](std::size_t k) { return boxes.Locked(k); }), c.locks);
+}
+
+INSTANTIATE_TEST_SUITE_P(WinningBoxes, EntryRulesOnTheModel,
+                         ::testing::ValuesIn(testing::EntryRuleCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lotto
