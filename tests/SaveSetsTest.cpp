@@ -67,7 +67,7 @@ public:
 
 private:
     rlimit saved_{};
-    sighandler_t previousHandler_ = SIG_DFL;
+    void (*previousHandler_)(int) = SIG_DFL;
 };
 
 class SaveWindow : public ::testing::Test {
