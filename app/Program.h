@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClockMixedRandom.h"
+#include "CommonDialog.h"
 #include "MessageBoxService.h"
 #include "ProgramEnd.h"
 
@@ -23,6 +24,7 @@ private:
     ClockMixedRandom random_;
     QtMessageBoxService messages_;
     QtProgramEnd programEnd_;
+    QtCommonDialog saveDialog_;
     std::unique_ptr<frmMain> window_;
 };
 

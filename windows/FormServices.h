@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommonDialog.h"
 #include "MessageBoxService.h"
 #include "ProgramEnd.h"
 #include "RandomSource.h"
@@ -12,6 +13,7 @@ struct FormServices {
     RandomSource& random;
     MessageBoxService& messages;
     ProgramEnd& programEnd;
+    CommonDialog& cmDiag;
 };
 
 }  // namespace lotto

@@ -1,10 +1,12 @@
 #include "frmMain.h"
 
+#include "FilesystemPath.h"
 #include "FormFonts.h"
 #include "GeneratePage.h"
 #include "LostFocusLineEdit.h"
 #include "MatchPage.h"
 #include "MatchSearch.h"
+#include "SetsFile.h"
 #include "TabContainer.h"
 #include "Twips.h"
 
@@ -174,9 +176,29 @@ void frmMain::NewSets()
     SetCommandState(false);
 }
 
-void frmMain::SaveSets() {}
+void frmMain::SaveSets()
+{
+    services_.cmDiag.SetFileName({});
+    services_.cmDiag.SetFilter(QStringLiteral("Text files (*.txt)|*.txt"));
+    services_.cmDiag.ShowSave(this);
+    const QString fileName = services_.cmDiag.FileName();
+    if (fileName.isEmpty())
+        return;
+    if (!WriteSetsFile(ToFilesystemPath(fileName), generatePage_->Lines()))
+        services_.messages.ShowInformation(this, QStringLiteral("Can't save that file, try again"));
+}
 
-void frmMain::ExportSets() {}
+void frmMain::ExportSets()
+{
+    services_.cmDiag.SetFileName({});
+    services_.cmDiag.SetFilter(QStringLiteral("Web Page (*.htm)|*htm"));
+    services_.cmDiag.ShowSave(this);
+    const QString fileName = services_.cmDiag.FileName();
+    if (fileName.isEmpty())
+        return;
+    // The export writes no content and reports nothing, whatever happens.
+    static_cast<void>(CreateEmptyFile(ToFilesystemPath(fileName)));
+}
 
 void frmMain::ExitProgram()
 {
