@@ -1,4 +1,5 @@
 #include "ClockMixedRandom.h"
+#include "CommonDialog.h"
 #include "MessageBoxService.h"
 #include "ProgramEnd.h"
 #include "frmMain.h"
@@ -29,7 +30,8 @@ void GenerateClick_measured(benchmark::State& state)
     ClockMixedRandom random;
     QtMessageBoxService messages;
     QtProgramEnd end;
-    frmMain window(FormServices{random, messages, end});
+    QtCommonDialog dialog;
+    frmMain window(FormServices{random, messages, end, dialog});
     window.show();
     QApplication::processEvents();
     auto* cmdGen = window.findChild<QPushButton*>("cmdGen");
