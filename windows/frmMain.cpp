@@ -178,10 +178,7 @@ void frmMain::NewSets()
 
 void frmMain::SaveSets()
 {
-    services_.cmDiag.SetFileName({});
-    services_.cmDiag.SetFilter(QStringLiteral("Text files (*.txt)|*.txt"));
-    services_.cmDiag.ShowSave(this);
-    const QString fileName = services_.cmDiag.FileName();
+    const QString fileName = AskForSaveName(QStringLiteral("Text files (*.txt)|*.txt"));
     if (fileName.isEmpty())
         return;
     if (!WriteSetsFile(ToFilesystemPath(fileName), generatePage_->Lines()))
@@ -190,14 +187,20 @@ void frmMain::SaveSets()
 
 void frmMain::ExportSets()
 {
-    services_.cmDiag.SetFileName({});
-    services_.cmDiag.SetFilter(QStringLiteral("Web Page (*.htm)|*htm"));
-    services_.cmDiag.ShowSave(this);
-    const QString fileName = services_.cmDiag.FileName();
+    const QString fileName = AskForSaveName(QStringLiteral("Web Page (*.htm)|*htm"));
     if (fileName.isEmpty())
         return;
     // The export writes no content and reports nothing, whatever happens.
     static_cast<void>(CreateEmptyFile(ToFilesystemPath(fileName)));
+}
+
+QString frmMain::AskForSaveName(const QString& filter)
+{
+    // Each time with an empty name: the dialog remembers no earlier path.
+    services_.cmDiag.SetFileName({});
+    services_.cmDiag.SetFilter(filter);
+    services_.cmDiag.ShowSave(this);
+    return services_.cmDiag.FileName();
 }
 
 void frmMain::ExitProgram()

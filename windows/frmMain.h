@@ -58,6 +58,8 @@ private:
     void NewSets();
     void SaveSets();
     void ExportSets();
+    // The name confirmed in the save dialog, or the empty text on cancel.
+    QString AskForSaveName(const QString& filter);
     void ExitProgram();
     void WinningBoxTyped(std::size_t index, const QString& text);
     void WinningBoxLostFocus(std::size_t index);
