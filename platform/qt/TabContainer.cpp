@@ -43,6 +43,8 @@ void TabContainer::AddPage(QWidget* page, const QString& caption)
 {
     page->setParent(this);
     page->setGeometry(rect());
+    // A screen reader names the page a control stands on by its caption.
+    page->setAccessibleName(caption);
     pages_.push_back(page);
     // The strip stays above the pages, which reach up under it.
     strip_->raise();
