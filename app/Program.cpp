@@ -7,7 +7,7 @@
 namespace lotto {
 
 Program::Program()
-    : window_(std::make_unique<frmMain>(FormServices{random_, messages_, programEnd_}))
+    : window_(std::make_unique<frmMain>(FormServices{random_, messages_, programEnd_, display_}))
 {
     window_->show();
 }

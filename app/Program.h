@@ -3,6 +3,7 @@
 #include "ClockMixedRandom.h"
 #include "MessageBoxService.h"
 #include "ProgramEnd.h"
+#include "WindowDisplay.h"
 
 #include <memory>
 
@@ -23,6 +24,7 @@ private:
     ClockMixedRandom random_;
     QtMessageBoxService messages_;
     QtProgramEnd programEnd_;
+    QtWindowDisplay display_;
     std::unique_ptr<frmMain> window_;
 };
 

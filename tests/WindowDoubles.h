@@ -37,7 +37,7 @@ public:
 struct WindowWithDoubles {
     explicit WindowWithDoubles(RandomScript script = {}) : random(std::move(script))
     {
-        window = std::make_unique<frmMain>(FormServices{random, messages, end});
+        window = std::make_unique<frmMain>(FormServices{random, messages, end, display});
     }
 
     template <typename T>
@@ -49,6 +49,8 @@ struct WindowWithDoubles {
     RandomScript random;
     MessageLog messages;
     EndRecorder end;
+    // The real modal display: a test closes the window it opens, from a timer.
+    QtWindowDisplay display;
     std::unique_ptr<frmMain> window;
 };
 

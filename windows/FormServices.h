@@ -3,6 +3,7 @@
 #include "MessageBoxService.h"
 #include "ProgramEnd.h"
 #include "RandomSource.h"
+#include "WindowDisplay.h"
 
 namespace lotto {
 
@@ -12,6 +13,7 @@ struct FormServices {
     RandomSource& random;
     MessageBoxService& messages;
     ProgramEnd& programEnd;
+    WindowDisplay& display;
 };
 
 }  // namespace lotto
