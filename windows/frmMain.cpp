@@ -5,6 +5,9 @@
 #include "MatchPage.h"
 #include "TabContainer.h"
 #include "Twips.h"
+#include "WindowIcons.h"
+#include "frmAbout.h"
+#include "frmHelp.h"
 
 #include <QLayout>
 #include <QLineEdit>
@@ -21,6 +24,7 @@ frmMain::frmMain(FormServices services, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Lotto Ballix"));
+    setWindowIcon(ProgramIcon());
     // A fixed dialog frame: close box and system menu, no minimise or maximise box.
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -172,8 +176,27 @@ void frmMain::ExitProgram()
 
 void frmMain::SearchClicked() {}
 
-void frmMain::ShowAbout() {}
+template <typename Window>
+void frmMain::ShowOwned(std::unique_ptr<Window>& window)
+{
+    // The window is modal, so it can only be asked for again from code while
+    // it is open; the one already shown is enough.
+    if (window)
+        return;
+    window = std::make_unique<Window>();
+    services_.display.ShowModal(*window, *this);
+    // Closing unloads it: the next showing starts from the window's settings.
+    window.reset();
+}
 
-void frmMain::ShowHelp() {}
+void frmMain::ShowAbout()
+{
+    ShowOwned(about_);
+}
+
+void frmMain::ShowHelp()
+{
+    ShowOwned(help_);
+}
 
 }  // namespace lotto
