@@ -4,6 +4,7 @@
 #include "CommonDialog.h"
 #include "MessageBoxService.h"
 #include "ProgramEnd.h"
+#include "WindowDisplay.h"
 
 #include <memory>
 
@@ -25,6 +26,7 @@ private:
     QtMessageBoxService messages_;
     QtProgramEnd programEnd_;
     QtCommonDialog saveDialog_;
+    QtWindowDisplay display_;
     std::unique_ptr<frmMain> window_;
 };
 

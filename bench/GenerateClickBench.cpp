@@ -2,6 +2,7 @@
 #include "CommonDialog.h"
 #include "MessageBoxService.h"
 #include "ProgramEnd.h"
+#include "WindowDisplay.h"
 #include "frmMain.h"
 
 #include <QAction>
@@ -31,7 +32,8 @@ void GenerateClick_measured(benchmark::State& state)
     QtMessageBoxService messages;
     QtProgramEnd end;
     QtCommonDialog dialog;
-    frmMain window(FormServices{random, messages, end, dialog});
+    QtWindowDisplay display;
+    frmMain window(FormServices{random, messages, end, dialog, display});
     window.show();
     QApplication::processEvents();
     auto* cmdGen = window.findChild<QPushButton*>("cmdGen");

@@ -60,7 +60,7 @@ public:
 struct WindowWithDoubles {
     explicit WindowWithDoubles(RandomScript script = {}) : random(std::move(script))
     {
-        window = std::make_unique<frmMain>(FormServices{random, messages, end, dialog});
+        window = std::make_unique<frmMain>(FormServices{random, messages, end, dialog, display});
     }
 
     template <typename T>
@@ -73,6 +73,8 @@ struct WindowWithDoubles {
     MessageLog messages;
     EndRecorder end;
     DialogScript dialog;
+    // The real modal display: a test closes the window it opens, from a timer.
+    QtWindowDisplay display;
     std::unique_ptr<frmMain> window;
 };
 

@@ -4,6 +4,7 @@
 #include "MessageBoxService.h"
 #include "ProgramEnd.h"
 #include "RandomSource.h"
+#include "WindowDisplay.h"
 
 namespace lotto {
 
@@ -14,6 +15,7 @@ struct FormServices {
     MessageBoxService& messages;
     ProgramEnd& programEnd;
     CommonDialog& cmDiag;
+    WindowDisplay& display;
 };
 
 }  // namespace lotto

@@ -79,7 +79,7 @@ void GeneratePage::AddLines(const std::vector<std::string>& lines)
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(lines.size()));
     for (const std::string& line : lines)
-        texts.append(QString::fromStdString(line));
+        texts.append(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
     lstNums->addItems(texts);
 }
 

@@ -9,6 +9,9 @@
 #include "SetsFile.h"
 #include "TabContainer.h"
 #include "Twips.h"
+#include "WindowIcons.h"
+#include "frmAbout.h"
+#include "frmHelp.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -26,6 +29,7 @@ frmMain::frmMain(FormServices services, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Lotto Ballix"));
+    setWindowIcon(ProgramIcon());
     // A fixed dialog frame: close box and system menu, no minimise or maximise box.
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -236,8 +240,27 @@ void frmMain::SearchClicked()
     matchPage_->ShowSearch(*result);
 }
 
-void frmMain::ShowAbout() {}
+template <typename Window>
+void frmMain::ShowOwned(std::unique_ptr<Window>& window)
+{
+    // The window is modal, so it can only be asked for again from code while
+    // it is open; the one already shown is enough.
+    if (window)
+        return;
+    window = std::make_unique<Window>();
+    services_.display.ShowModal(*window, *this);
+    // Closing unloads it: the next showing starts from the window's settings.
+    window.reset();
+}
 
-void frmMain::ShowHelp() {}
+void frmMain::ShowAbout()
+{
+    ShowOwned(about_);
+}
+
+void frmMain::ShowHelp()
+{
+    ShowOwned(help_);
+}
 
 }  // namespace lotto
