@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -151,6 +152,7 @@ const MenuKeysCase kMenuKeys[] = {
     {"save_after_generate", true, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, "mnuSave", nullptr},
     {"up_from_new_wraps_to_exit", true, {Qt::Key_Down, Qt::Key_Up, Qt::Key_Return}, "mnuExit", nullptr},
     {"right_to_about", false, {Qt::Key_Right, Qt::Key_Down, Qt::Key_Return}, "mnuLotto", "frmAbout"},
+    {"enter_then_up_runs_exit", false, {Qt::Key_Return, Qt::Key_Up, Qt::Key_Return}, "mnuExit", nullptr},
     {"escape_leaves_the_menu_bar", false, {Qt::Key_Escape, Qt::Key_Return}, nullptr, nullptr},
 };
 
@@ -181,6 +183,20 @@ TEST_P(MenuKeys, RunTheirEntry)
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
+// The captions have no access keys, and F10 is no menu key in Qt.
+TEST_F(KeyboardWindow, OnlyAltAloneLeadsIntoTheMenus)
+{
+    auto* bar = ui.window->menuBar();
+    for (QKeyCombination key : {Qt::ALT | Qt::Key_F, Qt::ALT | Qt::Key_A, QKeyCombination(Qt::Key_F10)}) {
+        Key(key.key(), key.keyboardModifiers());
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << key.toCombined();
+        EXPECT_EQ(bar->activeAction(), nullptr) << key.toCombined();
+    }
+    Alt();
+    ASSERT_NE(bar->activeAction(), nullptr);
+    EXPECT_EQ(bar->activeAction()->text(), "File");
+}
+
 INSTANTIATE_TEST_SUITE_P(Keyboard, MenuKeys, ::testing::ValuesIn(kMenuKeys),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -208,6 +224,10 @@ TEST_F(KeyboardRun, GeneratesViewsMatchesSavesAndStartsAfresh)
     EXPECT_EQ(ui.Find<QLineEdit>("textNums(0)")->text(), "7");
     Key(Qt::Key_Down);
     EXPECT_EQ(ui.Find<QLineEdit>("textNums(0)")->text(), "3");
+    Key(Qt::Key_End);
+    EXPECT_EQ(lstNums()->selectedItems(), QList<QListWidgetItem*>{lstNums()->item(99)});
+    Key(Qt::Key_Home);
+    EXPECT_EQ(ui.Find<QLineEdit>("textNums(0)")->text(), "7");
 
     Key(Qt::Key_Tab, Qt::ControlModifier);
     ASSERT_EQ(Name(QApplication::focusWidget()), "txtWinNums(0)");
