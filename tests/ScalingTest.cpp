@@ -4,7 +4,6 @@
 #include "WindowDoubles.h"
 #include "frmAbout.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,7 +80,8 @@ QRect TextRoom(QWidget& control, Shape shape, int tab)
         option.rect = strip.tabRect(tab);
         option.text = strip.tabText(tab);
         option.shape = strip.shape();
-        return style->subElementRect(QStyle::SE_TabBarTabText, &option, &strip);
+        // The style's text rectangle reaches above and below the tab itself.
+        return style->subElementRect(QStyle::SE_TabBarTabText, &option, &strip) & option.rect;
     }
     case Shape::NumberBox: {
         auto& box = static_cast<QLineEdit&>(control);

@@ -5,6 +5,8 @@
 #include <QStylePainter>
 #include <QTabBar>
 
+#include <utility>
+
 namespace lotto {
 namespace {
 
