@@ -7,7 +7,8 @@
 namespace lotto {
 
 Program::Program()
-    : window_(std::make_unique<frmMain>(FormServices{random_, messages_, programEnd_}))
+    : window_(std::make_unique<frmMain>(
+          FormServices{random_, messages_, programEnd_, saveDialog_, display_}))
 {
     window_->show();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "ClockMixedRandom.h"
+#include "CommonDialog.h"
 #include "MessageBoxService.h"
 #include "ProgramEnd.h"
+#include "WindowDisplay.h"
 
 #include <memory>
 
@@ -23,6 +25,8 @@ private:
     ClockMixedRandom random_;
     QtMessageBoxService messages_;
     QtProgramEnd programEnd_;
+    QtCommonDialog saveDialog_;
+    QtWindowDisplay display_;
     std::unique_ptr<frmMain> window_;
 };
 

@@ -1,6 +1,8 @@
 #include "ClockMixedRandom.h"
+#include "CommonDialog.h"
 #include "MessageBoxService.h"
 #include "ProgramEnd.h"
+#include "WindowDisplay.h"
 #include "frmMain.h"
 
 #include <QAction>
@@ -29,7 +31,9 @@ void GenerateClick_measured(benchmark::State& state)
     ClockMixedRandom random;
     QtMessageBoxService messages;
     QtProgramEnd end;
-    frmMain window(FormServices{random, messages, end});
+    QtCommonDialog dialog;
+    QtWindowDisplay display;
+    frmMain window(FormServices{random, messages, end, dialog, display});
     window.show();
     QApplication::processEvents();
     auto* cmdGen = window.findChild<QPushButton*>("cmdGen");

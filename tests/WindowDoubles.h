@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -33,11 +34,33 @@ public:
     int ends = 0;
 };
 
+struct DialogShow {
+    QString fileName;
+    QString filter;
+};
+
+// Answers each ShowSave with the next scripted name, an empty one meaning
+// the user cancelled, and records what the dialog was set to when shown.
+class DialogScript final : public CommonDialog {
+public:
+    void ShowSave(QWidget*) override
+    {
+        shown.push_back({fileName_, filter_});
+        fileName_.clear();
+        if (!answers.empty()) {
+            fileName_ = answers.front();
+            answers.pop_front();
+        }
+    }
+    std::deque<QString> answers;
+    std::vector<DialogShow> shown;
+};
+
 // A main window with scripted services, built fresh for each test.
 struct WindowWithDoubles {
     explicit WindowWithDoubles(RandomScript script = {}) : random(std::move(script))
     {
-        window = std::make_unique<frmMain>(FormServices{random, messages, end});
+        window = std::make_unique<frmMain>(FormServices{random, messages, end, dialog, display});
     }
 
     template <typename T>
@@ -49,6 +72,9 @@ struct WindowWithDoubles {
     RandomScript random;
     MessageLog messages;
     EndRecorder end;
+    DialogScript dialog;
+    // The real modal display: a test closes the window it opens, from a timer.
+    QtWindowDisplay display;
     std::unique_ptr<frmMain> window;
 };
 

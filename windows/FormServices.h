@@ -1,8 +1,10 @@
 #pragma once
 
+#include "CommonDialog.h"
 #include "MessageBoxService.h"
 #include "ProgramEnd.h"
 #include "RandomSource.h"
+#include "WindowDisplay.h"
 
 namespace lotto {
 
@@ -12,6 +14,8 @@ struct FormServices {
     RandomSource& random;
     MessageBoxService& messages;
     ProgramEnd& programEnd;
+    CommonDialog& cmDiag;
+    WindowDisplay& display;
 };
 
 }  // namespace lotto

@@ -74,6 +74,16 @@ void GeneratePage::ClearLines()
     lstNums->clear();
 }
 
+std::vector<std::string> GeneratePage::Lines() const
+{
+    const int count = lstNums->count();
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        lines.push_back(lstNums->item(i)->text().toStdString());
+    return lines;
+}
+
 void GeneratePage::ShowSet(const Set& set)
 {
     for (std::size_t i = 0; i < textNums.size(); ++i)

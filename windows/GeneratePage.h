@@ -26,6 +26,8 @@ public:
 
     void AddLines(const std::vector<std::string>& lines);
     void ClearLines();
+    // The texts of the list's lines, in list order.
+    std::vector<std::string> Lines() const;
     void ShowSet(const Set& set);
     void ClearNumbers();
 

@@ -1,12 +1,17 @@
 #include "frmMain.h"
 
+#include "FilesystemPath.h"
 #include "FormFonts.h"
 #include "GeneratePage.h"
 #include "LostFocusLineEdit.h"
 #include "MatchPage.h"
 #include "MatchSearch.h"
+#include "SetsFile.h"
 #include "TabContainer.h"
 #include "Twips.h"
+#include "WindowIcons.h"
+#include "frmAbout.h"
+#include "frmHelp.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -24,6 +29,7 @@ frmMain::frmMain(FormServices services, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Lotto Ballix"));
+    setWindowIcon(ProgramIcon());
     // A fixed dialog frame: close box and system menu, no minimise or maximise box.
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -174,9 +180,32 @@ void frmMain::NewSets()
     SetCommandState(false);
 }
 
-void frmMain::SaveSets() {}
+void frmMain::SaveSets()
+{
+    const QString fileName = AskForSaveName(QStringLiteral("Text files (*.txt)|*.txt"));
+    if (fileName.isEmpty())
+        return;
+    if (!WriteSetsFile(ToFilesystemPath(fileName), generatePage_->Lines()))
+        services_.messages.ShowInformation(this, QStringLiteral("Can't save that file, try again"));
+}
 
-void frmMain::ExportSets() {}
+void frmMain::ExportSets()
+{
+    const QString fileName = AskForSaveName(QStringLiteral("Web Page (*.htm)|*htm"));
+    if (fileName.isEmpty())
+        return;
+    // The export writes no content and reports nothing, whatever happens.
+    static_cast<void>(CreateEmptyFile(ToFilesystemPath(fileName)));
+}
+
+QString frmMain::AskForSaveName(const QString& filter)
+{
+    // Each time with an empty name: the dialog remembers no earlier path.
+    services_.cmDiag.SetFileName({});
+    services_.cmDiag.SetFilter(filter);
+    services_.cmDiag.ShowSave(this);
+    return services_.cmDiag.FileName();
+}
 
 void frmMain::ExitProgram()
 {
@@ -211,8 +240,27 @@ void frmMain::SearchClicked()
     matchPage_->ShowSearch(*result);
 }
 
-void frmMain::ShowAbout() {}
+template <typename Window>
+void frmMain::ShowOwned(std::unique_ptr<Window>& window)
+{
+    // The window is modal, so it can only be asked for again from code while
+    // it is open; the one already shown is enough.
+    if (window)
+        return;
+    window = std::make_unique<Window>();
+    services_.display.ShowModal(*window, *this);
+    // Closing unloads it: the next showing starts from the window's settings.
+    window.reset();
+}
 
-void frmMain::ShowHelp() {}
+void frmMain::ShowAbout()
+{
+    ShowOwned(about_);
+}
+
+void frmMain::ShowHelp()
+{
+    ShowOwned(help_);
+}
 
 }  // namespace lotto

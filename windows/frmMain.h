@@ -4,7 +4,8 @@
 // set generator with its table, the rules of the winning boxes, the match
 // search and the sets file. platform/ holds the services the engine and the
 // windows call: a random source and text conversions in plain C++, and on Qt
-// the twip placement, fonts, tab container, message box and program end.
+// the twip placement, fonts, tab container, message box, save dialog, modal
+// display and program end.
 // windows/ holds this main window and the About and Help windows.
 //
 // Data flows one way through each command: "Generate!" runs the generator,
@@ -20,11 +21,15 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class QAction;
 class QMenu;
 
 namespace lotto {
 
+class frmAbout;
+class frmHelp;
 class GeneratePage;
 class MatchPage;
 class TabContainer;
@@ -57,12 +62,16 @@ private:
     void NewSets();
     void SaveSets();
     void ExportSets();
+    // The name confirmed in the save dialog, or the empty text on cancel.
+    QString AskForSaveName(const QString& filter);
     void ExitProgram();
     void WinningBoxTyped(std::size_t index, const QString& text);
     void WinningBoxLostFocus(std::size_t index);
     void SearchClicked();
     void ShowAbout();
     void ShowHelp();
+    template <typename Window>
+    void ShowOwned(std::unique_ptr<Window>& window);
 
     // Generated: the list holds a run's sets. Otherwise it is empty (Initial and After New).
     void SetCommandState(bool generated);
@@ -81,6 +90,10 @@ private:
     QAction* mnuExit = nullptr;
     QAction* mnuLotto = nullptr;
     QAction* mnuHelp = nullptr;
+
+    // Each exists only while it is shown.
+    std::unique_ptr<frmAbout> about_;
+    std::unique_ptr<frmHelp> help_;
 };
 
 }  // namespace lotto

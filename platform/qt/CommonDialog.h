@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace lotto {
+
+// The save dialog as the commands use it: they set the file name and the
+// filter, call ShowSave, and read the file name: the path the user
+// confirmed, or the empty text after a cancel. The filter pairs a shown
+// description with a pattern, "description|pattern", further pairs after
+// further bars. Behind an interface so window tests can answer it.
+class CommonDialog {
+public:
+    virtual ~CommonDialog() = default;
+
+    void SetFileName(const QString& fileName) { fileName_ = fileName; }
+    const QString& FileName() const { return fileName_; }
+    void SetFilter(const QString& filter) { filter_ = filter; }
+    const QString& Filter() const { return filter_; }
+
+    // Modal; returns when the user has confirmed a name or cancelled.
+    virtual void ShowSave(QWidget* owner) = 0;
+
+protected:
+    QString fileName_;
+    QString filter_;
+};
+
+// On Qt's own file dialog, the same on every platform. It has no title,
+// folder or default suffix of its own and asks nothing before an existing
+// file is replaced.
+class QtCommonDialog final : public CommonDialog {
+public:
+    void ShowSave(QWidget* owner) override;
+};
+
+}  // namespace lotto

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+#include <filesystem>
+
+namespace lotto {
+
+// A path as the system names it, for any characters the text holds: UTF-16
+// on Windows, the bytes Qt uses for file names elsewhere (UTF-8).
+std::filesystem::path ToFilesystemPath(const QString& path);
+
+}  // namespace lotto

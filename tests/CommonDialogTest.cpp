@@ -1,0 +1,148 @@
+// Drives Qt's real file dialog the way a user does: type a name, press
+// Enter (or Esc). The child names are Qt's own and stable for years.
+#include "CommonDialog.h"
+#include "FilesystemPath.h"
+#include "SetsFile.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace lotto {
+namespace {
+
+const QString kSaveFilter = QStringLiteral("Text files (*.txt)|*.txt");
+const QString kExportFilter = QStringLiteral("Web Page (*.htm)|*htm");
+
+// What the open dialog showed, and what it did beyond what it was asked.
+struct DialogSeen {
+    bool shown = false;
+    QStringList fileTypes;
+    QStringList patterns;
+    bool askedAQuestion = false;
+    bool stayedOpen = false;
+};
+
+struct DialogCase {
+    const char* name;
+    QString filter;
+    const char* typed;  // UTF-8, in the test folder; nullptr presses Esc
+    bool fileExists;
+    QString description;
+    QStringList patterns;
+};
+
+void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.name; }
+
+const DialogCase kDialogCases[] = {
+    {"new_file", kSaveFilter, "sets.txt", false, "Text files (*.txt)", {"*.txt"}},
+    {"existing_file_without_a_question", kSaveFilter, "sets.txt", true, "Text files (*.txt)", {"*.txt"}},
+    {"no_suffix_added", kSaveFilter, "sets", false, "Text files (*.txt)", {"*.txt"}},
+    {"non_ascii_name", kSaveFilter, "Lottozahlen äöü ß 数字.txt", false, "Text files (*.txt)", {"*.txt"}},
+    {"web_page_pattern_as_given", kExportFilter, "page.htm", false, "Web Page (*.htm)", {"*htm"}},
+    {"cancel", kSaveFilter, nullptr, false, "Text files (*.txt)", {"*.txt"}},
+};
+
+class RealDialog : public ::testing::Test, public ::testing::WithParamInterface<DialogCase> {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
+    void TearDown() override { timers_ = std::make_unique<QObject>(); }
+
+    // Runs `act` on the dialog once it is the modal window.
+    void WhenShown(const std::function<void(QFileDialog&)>& act, int triesLeft = 500)
+    {
+        QTimer::singleShot(10, timers_.get(), [this, act, triesLeft] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+                act(*dialog);
+            else if (triesLeft > 0)
+                WhenShown(act, triesLeft - 1);
+        });
+    }
+
+    void Answer(QFileDialog& dialog, const DialogCase& c, DialogSeen& seen)
+    {
+        seen.shown = true;
+        if (auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+            for (int i = 0; i < types->count(); ++i)
+                seen.fileTypes << types->itemText(i);
+        }
+        if (auto* model = dialog.findChild<QFileSystemModel*>())
+            seen.patterns = model->nameFilters();
+        if (!c.typed) {
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            return;
+        }
+        // Any question would open inside the key press; note it and say no.
+        QTimer::singleShot(0, timers_.get(), [&seen] {
+            if (auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                seen.askedAQuestion = true;
+                question->reject();
+            }
+        });
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name) {
+            ADD_FAILURE() << "no file name box";
+            dialog.reject();
+            return;
+        }
+        name->setText(folder_.filePath(QString::fromUtf8(c.typed)));
+        QTest::keyClick(name, Qt::Key_Return);
+        if (dialog.isVisible()) {
+            seen.stayedOpen = true;
+            dialog.reject();
+        }
+    }
+
+    QTemporaryDir folder_;
+    std::unique_ptr<QObject> timers_ = std::make_unique<QObject>();
+};
+
+TEST_P(RealDialog, ShowsTheFilterAsGivenAndReturnsTheTypedPath)
+{
+    const DialogCase& c = GetParam();
+    const QString path = c.typed ? folder_.filePath(QString::fromUtf8(c.typed)) : QString();
+    if (c.fileExists) {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    QtCommonDialog dialog;
+    dialog.SetFileName(QStringLiteral("left over.txt"));
+    dialog.SetFilter(c.filter);
+    DialogSeen seen;
+    WhenShown([&](QFileDialog& shown) { Answer(shown, c, seen); });
+
+    dialog.ShowSave(nullptr);
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.fileTypes, QStringList{c.description});
+    EXPECT_EQ(seen.patterns, c.patterns);
+    EXPECT_FALSE(seen.askedAQuestion);
+    EXPECT_FALSE(seen.stayedOpen);
+    EXPECT_EQ(dialog.FileName(), path);
+    // The dialog itself writes nothing; the path it returns names the file for the system.
+    if (c.typed) {
+        EXPECT_EQ(QFile::exists(path), c.fileExists);
+        ASSERT_TRUE(WriteSetsFile(ToFilesystemPath(dialog.FileName()), {"07"}));
+        QFile saved(path);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(saved.readAll(), "07\r\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CommonDialog, RealDialog, ::testing::ValuesIn(kDialogCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lotto

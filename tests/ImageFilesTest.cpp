@@ -1,0 +1,143 @@
+// The icon files are read by Windows, not by Qt, so their structure is checked
+// here byte by byte: the directory, and each image's own bitmap header.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lotto {
+namespace {
+
+const std::filesystem::path kResources = LOTTO_RESOURCE_DIR;
+
+std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+unsigned Le16(const std::vector<std::uint8_t>& d, std::size_t at)
+{
+    return d.at(at) | d.at(at + 1) << 8;
+}
+
+std::uint32_t Le32(const std::vector<std::uint8_t>& d, std::size_t at)
+{
+    return Le16(d, at) | static_cast<std::uint32_t>(Le16(d, at + 2)) << 16;
+}
+
+struct IconImage {
+    int size;
+    int bitsPerPixel;
+    bool operator==(const IconImage&) const = default;
+};
+
+void PrintTo(const IconImage& i, std::ostream* os) { *os << i.size << "px@" << i.bitsPerPixel; }
+
+// Bytes of a bitmap row, padded to whole 32-bit words.
+std::uint32_t RowBytes(int width, int bitsPerPixel)
+{
+    return static_cast<std::uint32_t>((width * bitsPerPixel + 31) / 32 * 4);
+}
+
+// Reads an icon file's directory and checks every entry against the bitmap it
+// points to. Returns nothing, with a test failure, when the file is malformed.
+std::optional<std::vector<IconImage>> ReadIcon(const std::vector<std::uint8_t>& d)
+{
+    if (d.size() < 6 || Le16(d, 0) != 0 || Le16(d, 2) != 1) {
+        ADD_FAILURE() << "no icon header";
+        return std::nullopt;
+    }
+    std::vector<IconImage> images;
+    const unsigned count = Le16(d, 4);
+    for (unsigned i = 0; i < count; ++i) {
+        const std::size_t entry = 6 + 16 * i;
+        if (entry + 16 > d.size()) {
+            ADD_FAILURE() << "directory runs past the file";
+            return std::nullopt;
+        }
+        const int width = d[entry] == 0 ? 256 : d[entry];
+        const int height = d[entry + 1] == 0 ? 256 : d[entry + 1];
+        const unsigned colours = d[entry + 2];
+        const int bits = static_cast<int>(Le16(d, entry + 6));
+        const std::uint32_t bytes = Le32(d, entry + 8);
+        const std::uint32_t offset = Le32(d, entry + 12);
+        SCOPED_TRACE("image " + std::to_string(i));
+        if (offset + static_cast<std::uint64_t>(bytes) > d.size() || bytes < 40) {
+            ADD_FAILURE() << "image runs past the file";
+            return std::nullopt;
+        }
+        EXPECT_EQ(width, height);
+        EXPECT_EQ(Le16(d, entry + 4), 1u) << "planes";
+        EXPECT_EQ(colours, bits < 8 ? 1u << bits : 0u) << "colour count";
+        // The bitmap header: its height counts the colour bitmap and the mask.
+        EXPECT_EQ(Le32(d, offset), 40u);
+        EXPECT_EQ(Le32(d, offset + 4), static_cast<std::uint32_t>(width));
+        EXPECT_EQ(Le32(d, offset + 8), static_cast<std::uint32_t>(2 * height));
+        EXPECT_EQ(static_cast<int>(Le16(d, offset + 14)), bits);
+        EXPECT_EQ(Le32(d, offset + 16), 0u) << "uncompressed";
+        const std::uint32_t palette = bits <= 8 ? 4u << bits : 0u;
+        const std::uint32_t pixels = RowBytes(width, bits) * static_cast<std::uint32_t>(height);
+        const std::uint32_t mask = RowBytes(width, 1) * static_cast<std::uint32_t>(height);
+        EXPECT_EQ(bytes, 40 + palette + pixels + mask);
+        images.push_back({width, bits});
+    }
+    return images;
+}
+
+struct IconFileCase {
+    const char* name;
+    const char* file;
+    std::vector<IconImage> images;
+};
+
+void PrintTo(const IconFileCase& c, std::ostream* os) { *os << c.name; }
+
+const IconFileCase kIconFiles[] = {
+    {"program_icon", "lotto.ico", {{32, 4}, {16, 4}}},
+    {"help_icon",
+     "help.ico",
+     {{48, 4}, {48, 8}, {48, 32}, {32, 4}, {32, 8}, {32, 32}, {24, 4}, {24, 8}, {24, 32}, {16, 4},
+      {16, 8}, {16, 32}}},
+};
+
+class IconFile : public ::testing::TestWithParam<IconFileCase> {};
+
+TEST_P(IconFile, HoldsItsSizesAndColourDepths)
+{
+    const std::vector<std::uint8_t> data = ReadFile(kResources / GetParam().file);
+    ASSERT_FALSE(data.empty());
+    const auto images = ReadIcon(data);
+    ASSERT_TRUE(images.has_value());
+    EXPECT_EQ(*images, GetParam().images);
+}
+
+INSTANTIATE_TEST_SUITE_P(Images, IconFile, ::testing::ValuesIn(kIconFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Images, FaceIsASmallGreyscaleJpeg)
+{
+    const std::vector<std::uint8_t> d = ReadFile(kResources / "face.jpg");
+    ASSERT_GE(d.size(), 4u);
+    ASSERT_EQ(d[0], 0xFF);
+    ASSERT_EQ(d[1], 0xD8) << "no JPEG start marker";
+    // Walk the marker segments to the frame header.
+    std::size_t at = 2;
+    while (at + 4 <= d.size() && d[at] == 0xFF && d[at + 1] != 0xC0 && d[at + 1] != 0xC2)
+        at += 2 + (d[at + 2] << 8 | d[at + 3]);
+    ASSERT_LE(at + 10, d.size()) << "no frame header";
+    ASSERT_EQ(d[at], 0xFF);
+    EXPECT_EQ(d[at + 1], 0xC0) << "baseline";
+    EXPECT_EQ(d[at + 4], 8) << "bits per sample";
+    EXPECT_EQ(d[at + 5] << 8 | d[at + 6], 68) << "height";
+    EXPECT_EQ(d[at + 7] << 8 | d[at + 8], 53) << "width";
+    EXPECT_EQ(d[at + 9], 1) << "one component: greyscale";
+}
+
+}  // namespace
+}  // namespace lotto

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+namespace lotto::testing {
+
+// Runs `open`, which is to show a modal window and return once it has closed.
+// From inside the window's display loop `look` gets the window, which is then
+// closed as its close button would close it. Returns whether a modal window
+// was open while `open` ran: false when `open` showed none or did not wait.
+inline bool WhileModal(const std::function<void()>& open,
+                       const std::function<void(QWidget&)>& look)
+{
+    bool seen = false;
+    QObject context;
+    QTimer::singleShot(0, &context, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        seen = true;
+        look(*modal);
+        modal->close();
+    });
+    open();
+    return seen;
+}
+
+}  // namespace lotto::testing

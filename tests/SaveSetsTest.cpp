@@ -1,0 +1,372 @@
+#include "TabContainer.h"
+#include "WindowDoubles.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <optional>
+
+namespace lotto {
+namespace {
+
+using testing::WindowWithDoubles;
+
+const QString kSaveFilter = QStringLiteral("Text files (*.txt)|*.txt");
+const QString kExportFilter = QStringLiteral("Web Page (*.htm)|*htm");
+const QString kFailureMessage = QStringLiteral("Can't save that file, try again");
+const QByteArray kOldContent = "the sets saved last week\r\n";
+
+// Everything a save must leave as it found it.
+struct WindowState {
+    QStringList lines;
+    QList<int> selectedRows;
+    QStringList boxes;
+    SetTable table;
+    std::array<bool, 4> commands;
+    int page;
+    bool operator==(const WindowState&) const = default;
+};
+
+void PrintTo(const WindowState& s, std::ostream* os)
+{
+    *os << s.lines.size() << " lines, " << s.selectedRows.size() << " selected, boxes \""
+        << s.boxes.join(',').toStdString() << "\", page " << s.page;
+}
+
+// While alive, no file of this process may grow beyond `bytes`: a real
+// write failure part-way through a save.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        ::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = SIG_DFL;
+};
+
+class SaveWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder_.isValid());
+        ui.window->show();
+        QApplication::setActiveWindow(ui.window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ui.window.get()));
+    }
+
+    void TearDown() override
+    {
+        limit_.reset();
+        ui.window.reset();
+    }
+
+    QString At(const QString& name) const { return folder_.filePath(name); }
+
+    QStringList NamesInFolder() const
+    {
+        return QDir(folder_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                              QDir::Name);
+    }
+
+    static std::optional<QByteArray> Read(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return file.readAll();
+    }
+
+    static void Put(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    QListWidget* lstNums() const { return ui.Find<QListWidget>("lstNums"); }
+    QAction* Action(const char* name) const { return ui.Find<QAction>(name); }
+
+    void Generate() { QTest::mouseClick(ui.Find<QPushButton>("cmdGen"), Qt::LeftButton); }
+    void ChooseNew() { QTest::keyClick(ui.window.get(), Qt::Key_N, Qt::ControlModifier); }
+
+    void SelectLine(int row)
+    {
+        const QRect r = lstNums()->visualItemRect(lstNums()->item(row));
+        QTest::mouseClick(lstNums()->viewport(), Qt::LeftButton, {}, r.center());
+    }
+
+    // The user presses Ctrl+S and confirms `answer`; an empty one cancels.
+    void Save(const QString& answer)
+    {
+        ui.dialog.answers.push_back(answer);
+        QTest::keyClick(ui.window.get(), Qt::Key_S, Qt::ControlModifier);
+    }
+
+    // The hidden entry has no working shortcut; its command still exists.
+    void Export(const QString& answer)
+    {
+        ui.dialog.answers.push_back(answer);
+        Action("mnuExport")->trigger();
+    }
+
+    // The bytes a save of the list as it stands must write.
+    QByteArray ListBytes() const
+    {
+        QByteArray bytes;
+        for (int i = 0; i < lstNums()->count(); ++i)
+            bytes += lstNums()->item(i)->text().toLatin1() + "\r\n";
+        return bytes;
+    }
+
+    WindowState State() const
+    {
+        WindowState state{};
+        for (int i = 0; i < lstNums()->count(); ++i)
+            state.lines << lstNums()->item(i)->text();
+        for (const QModelIndex& index : lstNums()->selectionModel()->selectedRows())
+            state.selectedRows << index.row();
+        for (int i = 0; i < 6; ++i)
+            state.boxes << ui.Find<QLineEdit>(QStringLiteral("textNums(%1)").arg(i))->text();
+        state.table = ui.window->Generator().Sets();
+        state.commands = {ui.Find<QPushButton>("cmdGen")->isEnabled(), Action("mnuSave")->isEnabled(),
+                          Action("mnuExport")->isEnabled(), ui.Find<QPushButton>("cmdSearch")->isEnabled()};
+        state.page = ui.Find<TabContainer>("SSTab1")->CurrentIndex();
+        return state;
+    }
+
+    QTemporaryDir folder_;
+    WindowWithDoubles ui;
+    std::optional<FileSizeLimit> limit_;
+};
+
+TEST_F(SaveWindow, WritesTheListsLinesWithCrLfAndChangesNothingOnScreen)
+{
+    Generate();
+    SelectLine(3);
+    // The file holds what the list shows, not the table behind it.
+    lstNums()->item(99)->setText(QStringLiteral("01     02     03     04     05     06     "));
+    const WindowState before = State();
+
+    Save(At("sets.txt"));
+    const QByteArray bytes = Read(At("sets.txt")).value_or("missing");
+    ASSERT_EQ(bytes.size(), 4400);
+    EXPECT_EQ(bytes, ListBytes());
+    EXPECT_TRUE(bytes.endsWith("01     02     03     04     05     06     \r\n"));
+    EXPECT_TRUE(ui.messages.shown.empty());
+    ASSERT_EQ(ui.dialog.shown.size(), 1u);
+    EXPECT_EQ(ui.dialog.shown[0].fileName, QString());
+    EXPECT_EQ(ui.dialog.shown[0].filter, kSaveFilter);
+    EXPECT_EQ(State(), before);
+}
+
+// Names the dialog may return: each is used exactly as given.
+struct NameCase {
+    const char* name;
+    const char* fileName;  // UTF-8
+    bool oldFile;
+    int saves;
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+
+const NameCase kNames[] = {
+    {"new_file", "sets.txt", false, 1},
+    {"over_an_existing_file_without_a_question", "sets.txt", true, 1},
+    {"twice_to_one_path", "sets.txt", false, 2},
+    {"no_extension_is_added", "sets", false, 1},
+    {"non_ascii_name", "Lottozahlen äöü ß 数字.txt", false, 1},
+};
+
+class SaveToName : public SaveWindow, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(SaveToName, LeavesOneCopyOfTheLinesUnderThatName)
+{
+    const NameCase& c = GetParam();
+    const QString name = QString::fromUtf8(c.fileName);
+    if (c.oldFile)
+        Put(At(name), QByteArray(9000, 'x'));
+    Generate();
+    for (int i = 0; i < c.saves; ++i)
+        Save(At(name));
+    EXPECT_EQ(Read(At(name)), ListBytes());
+    EXPECT_EQ(NamesInFolder(), QStringList{name});
+    EXPECT_TRUE(ui.messages.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveSets, SaveToName, ::testing::ValuesIn(kNames),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Saves that cannot be done: the message once, the old file intact, no new
+// file, the window as it was, and a save elsewhere works right after.
+struct FailureCase {
+    const char* name;
+    QString path;            // in the test folder, which holds a folder "folder"
+    const char* oldFile;     // made beforehand, holding kOldContent
+    QFile::Permissions oldPermissions;
+    bool writeFailsPartWay;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+const QFile::Permissions kReadWrite = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+const QFile::Permissions kReadOnly = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
+
+const FailureCase kFailures[] = {
+    {"missing_folder", QStringLiteral("no/such/folder/sets.txt"), nullptr, {}, false},
+    {"folder_given_as_the_path", QStringLiteral("folder"), nullptr, {}, false},
+    {"read_only_file", QStringLiteral("sets.txt"), "sets.txt", kReadOnly, false},
+    {"name_the_system_refuses", QString(300, QLatin1Char('n')) + QStringLiteral(".txt"), nullptr, {}, false},
+    {"write_fails_part_way", QStringLiteral("sets.txt"), "sets.txt", kReadWrite, true},
+};
+
+class FailedSave : public SaveWindow, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(FailedSave, ShowsTheMessageOnceAndLeavesEverythingAsItWas)
+{
+    const FailureCase& c = GetParam();
+    ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("folder")));
+    QStringList names{QStringLiteral("folder")};
+    if (c.oldFile) {
+        Put(At(c.oldFile), kOldContent);
+        ASSERT_TRUE(QFile::setPermissions(At(c.oldFile), c.oldPermissions));
+        names << c.oldFile;
+    }
+    names.sort();
+    Generate();
+    SelectLine(42);
+    const WindowState before = State();
+
+    if (c.writeFailsPartWay)
+        limit_.emplace(1000);
+    Save(At(c.path));
+    limit_.reset();
+
+    ASSERT_EQ(ui.messages.shown.size(), 1u);
+    EXPECT_EQ(ui.messages.shown[0].prompt, kFailureMessage);
+    EXPECT_EQ(ui.messages.shown[0].title, QString());
+    if (c.oldFile) {
+        EXPECT_EQ(Read(At(c.oldFile)), kOldContent);
+        // The *User flags answer for this process (root may write anything); compare the mode bits.
+        const QFile::Permissions mode(0x7077);
+        EXPECT_EQ(QFile::permissions(At(c.oldFile)) & mode, c.oldPermissions & mode);
+    }
+    EXPECT_EQ(NamesInFolder(), names);
+    EXPECT_EQ(State(), before);
+
+    Save(At("after.txt"));
+    EXPECT_EQ(ui.messages.shown.size(), 1u);
+    EXPECT_EQ(Read(At("after.txt")), ListBytes());
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveSets, FailedSave, ::testing::ValuesIn(kFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveWindow, CancelTouchesNothing)
+{
+    Generate();
+    Save(At("sets.txt"));
+    Put(At("sets.txt"), kOldContent);
+    const WindowState before = State();
+
+    Save(QString());
+    Export(QString());
+    EXPECT_EQ(Read(At("sets.txt")), kOldContent);
+    EXPECT_EQ(NamesInFolder(), QStringList{"sets.txt"});
+    EXPECT_TRUE(ui.messages.shown.empty());
+    EXPECT_EQ(State(), before);
+    // Each command starts the dialog without the last name, so a cancel never reuses it.
+    ASSERT_EQ(ui.dialog.shown.size(), 3u);
+    EXPECT_EQ(ui.dialog.shown[1].fileName, QString());
+    EXPECT_EQ(ui.dialog.shown[2].fileName, QString());
+}
+
+TEST_F(SaveWindow, AfterNewAndASecondRunWritesTheSecondRunsLines)
+{
+    Generate();
+    Save(At("first.txt"));
+    ChooseNew();
+    Generate();
+    Save(At("second.txt"));
+    const QByteArray second = ListBytes();
+    ASSERT_NE(Read(At("first.txt")), second);
+    EXPECT_EQ(Read(At("second.txt")), second);
+    EXPECT_EQ(second.size(), 4400);
+}
+
+// The export: an empty file under the name as given, and never a message.
+struct ExportCase {
+    const char* name;
+    QString path;
+    bool oldFile;
+    bool created;
+};
+
+void PrintTo(const ExportCase& c, std::ostream* os) { *os << c.name; }
+
+const ExportCase kExports[] = {
+    {"creates_an_empty_file", QStringLiteral("page.htm"), false, true},
+    {"empties_an_existing_file", QStringLiteral("page.htm"), true, true},
+    {"no_extension_is_added", QStringLiteral("page"), false, true},
+    {"missing_folder_is_silent", QStringLiteral("no/such/page.htm"), false, false},
+    {"folder_given_as_the_path_is_silent", QStringLiteral("folder"), false, false},
+};
+
+class ExportSets : public SaveWindow, public ::testing::WithParamInterface<ExportCase> {};
+
+TEST_P(ExportSets, MakesAnEmptyFileAndShowsNothing)
+{
+    const ExportCase& c = GetParam();
+    ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("folder")));
+    if (c.oldFile)
+        Put(At(c.path), kOldContent);
+    Generate();
+    SelectLine(7);
+    const WindowState before = State();
+
+    Export(At(c.path));
+    if (c.created) {
+        EXPECT_EQ(Read(At(c.path)), QByteArray());
+    }
+    QStringList names{QStringLiteral("folder")};
+    if (c.created)
+        names << QFileInfo(c.path).fileName();
+    names.sort();
+    EXPECT_EQ(NamesInFolder(), names);
+    EXPECT_TRUE(ui.messages.shown.empty());
+    ASSERT_EQ(ui.dialog.shown.size(), 1u);
+    EXPECT_EQ(ui.dialog.shown[0].fileName, QString());
+    EXPECT_EQ(ui.dialog.shown[0].filter, kExportFilter);
+    EXPECT_EQ(State(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveSets, ExportSets, ::testing::ValuesIn(kExports),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lotto

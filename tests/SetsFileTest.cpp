@@ -1,0 +1,498 @@
+#include "ChildProcess.h"
+#include "SetLine.h"
+#include "SetsFile.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+
+namespace lotto {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ChildSettings;
+using testing::GiveToUnprivilegedUser;
+using testing::RunInChild;
+
+std::vector<std::string> SampleLines()
+{
+    std::vector<std::string> lines;
+    for (int k = 0; k < 100; ++k) {
+        Set set{};
+        for (std::size_t i = 0; i < set.size(); ++i)
+            set[i] = static_cast<Number>((k * 6 + static_cast<int>(i)) % 49 + 1);
+        lines.push_back(SetLine(set));
+    }
+    lines[0] = SetLine({7, 12, 23, 31, 40, 45});
+    return lines;
+}
+
+const std::vector<std::string> kLines = SampleLines();
+
+std::string ExpectedBytes()
+{
+    std::string bytes;
+    for (const std::string& line : kLines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+const std::string kOldContent = "the sets saved last week\r\n";
+
+std::optional<std::string> Read(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void Put(const fs::path& path, const std::string& bytes, unsigned mode = 0644)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+    fs::permissions(path, static_cast<fs::perms>(mode));
+}
+
+unsigned ModeOf(const fs::path& path)
+{
+    struct stat facts {};
+    ::stat(path.c_str(), &facts);
+    return facts.st_mode & 07777;
+}
+
+std::set<fs::path> NamesIn(const fs::path& folder)
+{
+    std::set<fs::path> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename());
+    return names;
+}
+
+int OpenFileCount()
+{
+    const auto entries = fs::directory_iterator("/proc/self/fd");
+    return static_cast<int>(std::distance(fs::begin(entries), fs::end(entries)));
+}
+
+// What a save reported, and whether it left a file open behind it.
+struct Outcome {
+    bool saved;
+    bool filesLeftOpen;
+    bool operator==(const Outcome&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Outcome& o)
+{
+    return os << (o.saved ? "saved" : "failed") << (o.filesLeftOpen ? ", a file left open" : "");
+}
+
+Outcome SaveAndCount(const fs::path& path)
+{
+    const int before = OpenFileCount();
+    const bool saved = WriteSetsFile(path, kLines);
+    return {saved, OpenFileCount() != before};
+}
+
+// The same save in a child process, for a normal user's rights or a file-size limit.
+std::optional<Outcome> SaveInChild(const ChildSettings& settings, const fs::path& path)
+{
+    const std::optional<int> code = RunInChild(settings, [&] {
+        const Outcome outcome = SaveAndCount(path);
+        return (outcome.saved ? 1 : 0) | (outcome.filesLeftOpen ? 2 : 0);
+    });
+    if (!code)
+        return std::nullopt;
+    return Outcome{(*code & 1) != 0, (*code & 2) != 0};
+}
+
+const ChildSettings kNormalUser{.unprivileged = true, .fileSizeLimit = std::nullopt};
+const ChildSettings kSmallFileLimit{.unprivileged = false, .fileSizeLimit = 1000};
+
+// A fresh folder per test, open to the unprivileged user that some cases run as.
+class SetsFileFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "lotto-sets-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        fs::permissions(folder_, static_cast<fs::perms>(0755));
+        savedUmask_ = ::umask(022);
+    }
+
+    void TearDown() override
+    {
+        ::umask(savedUmask_);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder_)) {
+            if (fs::is_directory(entry.symlink_status()))
+                fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
+        }
+        fs::remove_all(folder_);
+    }
+
+    fs::path At(const std::string& name) const { return folder_ / name; }
+
+    fs::path folder_;
+    mode_t savedUmask_ = 022;
+};
+
+TEST_F(SetsFileFolder, WritesEveryLineWithCrLfAndNothingElse)
+{
+    const fs::path path = At("sets.txt");
+    ASSERT_TRUE(WriteSetsFile(path, kLines));
+    const std::string bytes = Read(path).value();
+    ASSERT_EQ(bytes.size(), 4400u);
+    EXPECT_EQ(bytes.substr(0, 44), "07     12     23     31     40     45     \r\n");
+    for (std::size_t k = 0; k < kLines.size(); ++k)
+        EXPECT_EQ(bytes.substr(44 * k, 44), kLines[k] + "\r\n") << "line " << k;
+    EXPECT_EQ(bytes.substr(4398), "\r\n");
+    EXPECT_EQ(bytes.find_first_not_of("0123456789 \r\n"), std::string::npos);
+}
+
+// Saves that succeed: the target then holds one copy of the lines and the
+// folder holds nothing else.
+struct SaveCase {
+    const char* name;
+    const char* fileName;
+    std::optional<std::string> oldContent;
+    int saves;
+};
+
+void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
+
+const SaveCase kSaves[] = {
+    {"new_file", "sets.txt", std::nullopt, 1},
+    {"over_a_longer_file", "sets.txt", std::string(10000, 'x'), 1},
+    {"over_a_shorter_file", "sets.txt", kOldContent, 1},
+    {"twice_to_one_path", "sets.txt", std::nullopt, 2},
+    {"no_extension_is_added", "sets", std::nullopt, 1},
+    {"other_extension_kept", "sets.dat", kOldContent, 1},
+};
+
+class SuccessfulSave : public SetsFileFolder, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SuccessfulSave, LeavesOneCopyOfTheLinesAndNoOtherFile)
+{
+    const SaveCase& c = GetParam();
+    const fs::path path = At(c.fileName);
+    if (c.oldContent)
+        Put(path, *c.oldContent);
+    for (int i = 0; i < c.saves; ++i)
+        EXPECT_EQ(SaveAndCount(path), (Outcome{true, false})) << "save " << i + 1;
+    EXPECT_EQ(Read(path), ExpectedBytes());
+    EXPECT_EQ(NamesIn(folder_), std::set<fs::path>{c.fileName});
+}
+
+INSTANTIATE_TEST_SUITE_P(SetsFile, SuccessfulSave, ::testing::ValuesIn(kSaves),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The mode a saved file ends with: an existing file's own, or what the umask
+// gives any new file.
+struct ModeCase {
+    const char* name;
+    std::optional<unsigned> oldMode;
+    mode_t umask;
+    unsigned savedMode;
+};
+
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+
+const ModeCase kModes[] = {
+    {"existing_group_readable", 0640, 022, 0640},
+    {"existing_private", 0600, 022, 0600},
+    {"existing_open_to_all", 0666, 077, 0666},
+    {"existing_executable", 0755, 022, 0755},
+    {"new_file_usual_umask", std::nullopt, 022, 0644},
+    {"new_file_strict_umask", std::nullopt, 077, 0600},
+};
+
+class SavedMode : public SetsFileFolder, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(SavedMode, IsTheFilesOwnOrTheUmasks)
+{
+    const ModeCase& c = GetParam();
+    const fs::path path = At("sets.txt");
+    if (c.oldMode)
+        Put(path, kOldContent, *c.oldMode);
+    ::umask(c.umask);
+    ASSERT_TRUE(WriteSetsFile(path, kLines));
+    EXPECT_EQ(ModeOf(path), c.savedMode) << std::oct << ModeOf(path);
+    EXPECT_EQ(Read(path), ExpectedBytes());
+}
+
+INSTANTIATE_TEST_SUITE_P(SetsFile, SavedMode, ::testing::ValuesIn(kModes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SetsFileFolder, OwnerOfAnExistingFileStays)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can save over another user's file";
+    const fs::path path = At("sets.txt");
+    Put(path, kOldContent);
+    GiveToUnprivilegedUser(path);
+    ASSERT_TRUE(WriteSetsFile(path, kLines));
+    struct stat facts {};
+    ASSERT_EQ(::stat(path.c_str(), &facts), 0);
+    EXPECT_EQ(facts.st_uid, testing::UnprivilegedUser().uid);
+}
+
+// Saving through symbolic links: every link stays as it was and the file
+// it finally names gets the lines; the new file is made beside that file.
+struct Link {
+    const char* at;
+    const char* to;
+};
+
+struct LinkCase {
+    const char* name;
+    std::vector<Link> links;  // the first is the one saved to
+    const char* finalFile;
+    bool finalExists;
+};
+
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
+
+const LinkCase kLinks[] = {
+    {"same_folder", {{"a/link.txt", "real.txt"}}, "a/real.txt", true},
+    {"other_folder", {{"a/link.txt", "../b/real.txt"}}, "b/real.txt", true},
+    {"chain_of_links", {{"a/link.txt", "hop.txt"}, {"a/hop.txt", "../b/real.txt"}}, "b/real.txt", true},
+    {"dangling_link", {{"a/link.txt", "../b/new.txt"}}, "b/new.txt", false},
+};
+
+class SaveThroughLink : public SetsFileFolder, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(SaveThroughLink, KeepsTheLinksAndFillsTheirFile)
+{
+    const LinkCase& c = GetParam();
+    fs::create_directory(At("a"));
+    fs::create_directory(At("b"));
+    if (c.finalExists)
+        Put(At(c.finalFile), kOldContent, 0640);
+    for (const Link& link : c.links)
+        fs::create_symlink(link.to, At(link.at));
+
+    ASSERT_TRUE(WriteSetsFile(At(c.links.front().at), kLines));
+    for (const Link& link : c.links) {
+        ASSERT_TRUE(fs::is_symlink(fs::symlink_status(At(link.at)))) << link.at;
+        EXPECT_EQ(fs::read_symlink(At(link.at)), link.to) << link.at;
+    }
+    EXPECT_EQ(Read(At(c.finalFile)), ExpectedBytes());
+    if (c.finalExists) {
+        EXPECT_EQ(ModeOf(At(c.finalFile)), 0640u);
+    }
+    std::set<fs::path> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder_)) {
+        if (fs::is_regular_file(entry.symlink_status()))
+            files.insert(fs::relative(entry.path(), folder_));
+    }
+    EXPECT_EQ(files, std::set<fs::path>{c.finalFile});
+}
+
+INSTANTIATE_TEST_SUITE_P(SetsFile, SaveThroughLink, ::testing::ValuesIn(kLinks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SetsFileFolder, LinkToAnAbsolutePathAndLinksInACircle)
+{
+    Put(At("real.txt"), kOldContent);
+    fs::create_symlink(At("real.txt"), At("absolute.txt"));
+    EXPECT_TRUE(WriteSetsFile(At("absolute.txt"), kLines));
+    EXPECT_EQ(Read(At("real.txt")), ExpectedBytes());
+
+    fs::create_symlink("round2.txt", At("round1.txt"));
+    fs::create_symlink("round1.txt", At("round2.txt"));
+    EXPECT_EQ(SaveAndCount(At("round1.txt")), (Outcome{false, false}));
+    EXPECT_EQ(NamesIn(folder_), (std::set<fs::path>{"real.txt", "absolute.txt", "round1.txt", "round2.txt"}));
+}
+
+// Saves that fail. Each leaves the old file exactly as it was, or no file
+// where there was none, no new file of its own, and no file open.
+enum class Runner {
+    ThisProcess,
+    NormalUser,     // a child process without root's rights
+    SmallFileLimit, // a child process whose files cannot grow past 1000 bytes
+};
+
+struct FailureCase {
+    const char* name;
+    std::string path;     // in the work folder, which holds a folder "folder"
+    const char* oldFile;  // made beforehand holding kOldContent, or nullptr
+    unsigned oldMode;
+    bool oldFileIsRoots;  // otherwise it belongs to the user the child runs as
+    Runner runner;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+const FailureCase kFailures[] = {
+    {"missing_folder", "no/such/folder/sets.txt", nullptr, 0, false, Runner::ThisProcess},
+    {"folder_given_as_the_path", "folder", nullptr, 0, false, Runner::ThisProcess},
+    {"read_only_file_to_any_user", "sets.txt", "sets.txt", 0444, false, Runner::ThisProcess},
+    {"read_only_file_to_a_normal_user", "sets.txt", "sets.txt", 0444, false, Runner::NormalUser},
+    {"file_the_user_may_not_write", "sets.txt", "sets.txt", 0644, true, Runner::NormalUser},
+    {"write_fails_part_way_over_old_file", "sets.txt", "sets.txt", 0640, false, Runner::SmallFileLimit},
+    {"write_fails_part_way_on_new_file", "sets.txt", nullptr, 0, false, Runner::SmallFileLimit},
+    {"name_too_long", std::string(300, 'n') + ".txt", nullptr, 0, false, Runner::ThisProcess},
+    {"name_with_a_nul", std::string("sets\0.txt", 9), nullptr, 0, false, Runner::ThisProcess},
+    {"linked_to_a_missing_folder", "link.txt", nullptr, 0, false, Runner::ThisProcess},
+};
+
+class FailedSave : public SetsFileFolder, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(FailedSave, LeavesTheOldFileAsItWasAndNoOtherFile)
+{
+    const FailureCase& c = GetParam();
+    if (c.oldFileIsRoots && ::geteuid() != 0)
+        GTEST_SKIP() << "needs root to own a file the child may not write";
+    const fs::path work = At("work");
+    fs::create_directory(work);
+    GiveToUnprivilegedUser(work);
+    fs::create_directory(work / "folder");
+    fs::create_symlink("no/such/folder/sets.txt", work / "link.txt");
+    std::set<fs::path> expectedNames{"folder", "link.txt"};
+    if (c.oldFile) {
+        Put(work / c.oldFile, kOldContent, c.oldMode);
+        if (!c.oldFileIsRoots)
+            GiveToUnprivilegedUser(work / c.oldFile);
+        expectedNames.insert(c.oldFile);
+    }
+
+    const fs::path path = work / c.path;
+    std::optional<Outcome> outcome;
+    switch (c.runner) {
+    case Runner::ThisProcess: outcome = SaveAndCount(path); break;
+    case Runner::NormalUser: outcome = SaveInChild(kNormalUser, path); break;
+    case Runner::SmallFileLimit: outcome = SaveInChild(kSmallFileLimit, path); break;
+    }
+    EXPECT_EQ(outcome, (Outcome{false, false}));
+    if (c.oldFile) {
+        EXPECT_EQ(Read(work / c.oldFile), kOldContent);
+        EXPECT_EQ(ModeOf(work / c.oldFile), c.oldMode);
+    }
+    EXPECT_EQ(NamesIn(work), expectedNames);
+    EXPECT_TRUE(fs::is_empty(work / "folder"));
+}
+
+INSTANTIATE_TEST_SUITE_P(SetsFile, FailedSave, ::testing::ValuesIn(kFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SetsFileFolder, SameLimitLetsASmallerFileThrough)
+{
+    // The limit in the part-way cases is what fails them, not the child itself.
+    const fs::path path = At("sets.txt");
+    GiveToUnprivilegedUser(folder_);
+    const std::optional<int> saved = RunInChild(kSmallFileLimit, [&] {
+        return WriteSetsFile(path, std::vector<std::string>(kLines.begin(), kLines.begin() + 20)) ? 1 : 0;
+    });
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(Read(path).value().size(), 20u * 44u);
+}
+
+// A folder in which the user may make no new file: the target is written in
+// place when the user may write it, as a plain write would, and refused otherwise.
+struct LockedFolderCase {
+    const char* name;
+    std::optional<unsigned> oldMode;  // the target's, when it exists
+    bool smallFileLimit;
+    bool saved;
+};
+
+void PrintTo(const LockedFolderCase& c, std::ostream* os) { *os << c.name; }
+
+const LockedFolderCase kLockedFolders[] = {
+    {"writable_file_is_written_in_place", 0644, false, true},
+    {"read_only_file_is_refused", 0444, false, false},
+    {"new_file_cannot_be_made", std::nullopt, false, false},
+    {"write_in_place_fails_part_way", 0644, true, false},
+};
+
+class LockedFolder : public SetsFileFolder, public ::testing::WithParamInterface<LockedFolderCase> {};
+
+TEST_P(LockedFolder, SavesOnlyWhereAPlainWriteCould)
+{
+    const LockedFolderCase& c = GetParam();
+    const fs::path locked = At("locked");
+    const fs::path path = locked / "sets.txt";
+    fs::create_directory(locked);
+    if (c.oldMode) {
+        Put(path, kOldContent, *c.oldMode);
+        GiveToUnprivilegedUser(path);
+    }
+    GiveToUnprivilegedUser(locked);
+    fs::permissions(locked, static_cast<fs::perms>(0555));
+
+    ChildSettings settings = kNormalUser;
+    settings.fileSizeLimit = kSmallFileLimit.fileSizeLimit;
+    if (!c.smallFileLimit)
+        settings.fileSizeLimit.reset();
+    EXPECT_EQ(SaveInChild(settings, path), (Outcome{c.saved, false}));
+    if (c.saved) {
+        EXPECT_EQ(Read(path), ExpectedBytes());
+    } else if (c.oldMode == 0444u) {
+        EXPECT_EQ(Read(path), kOldContent);
+    }
+    EXPECT_EQ(NamesIn(locked).size(), c.oldMode ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(SetsFile, LockedFolder, ::testing::ValuesIn(kLockedFolders),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SetsFileFolder, DeviceTakesTheBytesInPlaceAndStaysADevice)
+{
+    // Root may make files in /dev: a rename there would put a file over the device.
+    EXPECT_TRUE(WriteSetsFile("/dev/null", kLines));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_EQ(SaveAndCount("/dev/full"), (Outcome{false, false}));
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+// The export's file: created or emptied, and closed.
+struct EmptyFileCase {
+    const char* name;
+    std::string path;
+    std::optional<std::string> oldContent;
+    bool created;
+};
+
+void PrintTo(const EmptyFileCase& c, std::ostream* os) { *os << c.name; }
+
+const EmptyFileCase kEmptyFiles[] = {
+    {"new_file", "page.htm", std::nullopt, true},
+    {"existing_file_emptied", "page.htm", kOldContent, true},
+    {"no_extension_is_added", "page", std::nullopt, true},
+    {"missing_folder", "no/such/page.htm", std::nullopt, false},
+    {"folder_given_as_the_path", "folder", std::nullopt, false},
+    {"name_with_a_nul", std::string("page\0.htm", 9), std::nullopt, false},
+};
+
+class EmptyFile : public SetsFileFolder, public ::testing::WithParamInterface<EmptyFileCase> {};
+
+TEST_P(EmptyFile, IsMadeEmptyOrReportedAsFailed)
+{
+    const EmptyFileCase& c = GetParam();
+    fs::create_directory(At("folder"));
+    const fs::path path = At(c.path);
+    std::set<fs::path> expectedNames{"folder"};
+    if (c.oldContent)
+        Put(path, *c.oldContent);
+    if (c.created)
+        expectedNames.insert(path.filename());
+
+    const int before = OpenFileCount();
+    EXPECT_EQ(CreateEmptyFile(path), c.created);
+    EXPECT_EQ(OpenFileCount(), before);
+    if (c.created) {
+        EXPECT_EQ(Read(path), "");
+    }
+    EXPECT_EQ(NamesIn(folder_), expectedNames);
+}
+
+INSTANTIATE_TEST_SUITE_P(SetsFile, EmptyFile, ::testing::ValuesIn(kEmptyFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lotto

@@ -1,0 +1,72 @@
+#include "frmAbout.h"
+
+#include "FixedWindow.h"
+#include "FormFonts.h"
+#include "Twips.h"
+#include "WindowIcons.h"
+
+#include <QLabel>
+
+namespace lotto {
+
+frmAbout::frmAbout(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    MakeFixedWindow(*this, QStringLiteral("About Lotto Ballix"), 4680, 4185);
+    setWindowIcon(HelpIcon());
+    setFont(FormFont(QStringLiteral("Verdana"), 9.75));
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    CreateControls();
+}
+
+void frmAbout::CreateControls()
+{
+    // Created in tab order, which is also the focus chain's order.
+    const QFont heading = FormFont(QStringLiteral("Verdana"), 9.75, {.underline = true});
+    Label1 = AddLabel(QStringLiteral("Label1"), QStringLiteral("Description"), 120, 240, 1215, 255);
+    Label1->setFont(heading);
+    Label2 = AddLabel(QStringLiteral("Label2"), QStringLiteral("Credits"), 120, 2280, 1215, 255);
+    Label2->setFont(heading);
+
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setPixmap(QPixmap(QStringLiteral(":/lotto/face.jpg")));
+    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The system's window colour behind the picture; Qt pairs it with the
+    // window-text colour in front.
+    Picture1->setBackgroundRole(QPalette::Base);
+    Picture1->setAutoFillBackground(true);
+    // A picture box is a tab stop, though it shows no focus.
+    Picture1->setFocusPolicy(Qt::StrongFocus);
+    PlaceByTwips(*Picture1, 120, 3000, 855, 1095);
+
+    Label3 = AddLabel(QStringLiteral("Label3"),
+                      QStringLiteral("This is a simple lotto number generator. Click on the "
+                                     "\"Generate\" button and the program creates a 100 sets of "
+                                     "lotto numbers which you can then save and play yourself or "
+                                     "match the up with the winning lotto numbers. "),
+                      120, 600, 4095, 1575);
+    Label4 = AddLabel(QStringLiteral("Label4"), QStringLiteral("Programmed by the Ballix team"), 120,
+                      2640, 3375, 495);
+
+    // The picture box covers the foot of the credit label, below its one line.
+    Picture1->raise();
+}
+
+QLabel* frmAbout::AddLabel(const QString& name, const QString& caption, int left, int top,
+                           int width, int height)
+{
+    auto* label = new QLabel(caption, this);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setAutoFillBackground(true);
+    PlaceByTwips(*label, left, top, width, height);
+    return label;
+}
+
+}  // namespace lotto
