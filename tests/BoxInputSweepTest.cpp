@@ -64,7 +64,8 @@ protected:
     {
         const WinningBoxes& model = ui.window->Winning();
         for (std::size_t k = 0; k < kWinningBoxCount; ++k) {
-            if (Box(k)->text().toStdString() != model.Text(k) || Box(k)->isReadOnly() != model.Locked(k))
+            if (Box(k)->text().toStdString() != model.Text(k) ||
+                Box(k)->isReadOnly() != model.Locked(k))
                 return false;
         }
         return true;
@@ -88,7 +89,8 @@ TEST_F(BoxInputSweep, BoxesShowWhatTheRulesGiveForWhatTheyTook)
         const QString text = QString::fromUtf8(texts[t]);
         WinningBoxes expected = ui.window->Winning();
         PasteAndLeave(k, text);
-        const std::string where = "box " + std::to_string(k) + ", text " + testing::Escaped(texts[t]);
+        const std::string where =
+            "box " + std::to_string(k) + ", text " + testing::Escaped(texts[t]);
         ASSERT_EQ(took, text.left(kWinningBoxMaxLength)) << where;
         expected.Type(k, took.toStdString());
         expected.EntryRules(k);

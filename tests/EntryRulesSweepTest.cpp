@@ -179,7 +179,8 @@ TEST(SearchConversionSweep, TakesATextExactlyWhenItHasAWholeNumber)
             const bool searched = SearchSets(search, Table()).has_value();
             ++tried;
             taken += searched ? 1 : 0;
-            ASSERT_EQ(searched, TextToInt16(text).has_value()) << "box " << k << ", text " << testing::Escaped(text);
+            ASSERT_EQ(searched, TextToInt16(text).has_value())
+                << "box " << k << ", text " << testing::Escaped(text);
         }
     }
     std::cout << "[ sweep    ] search: " << Texts().size() << " texts x " << kWinningBoxCount

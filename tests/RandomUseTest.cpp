@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,7 +25,6 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QKeySequence>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -49,12 +49,12 @@ enum class Act {
     ClickTab,      // arg: the tab
     ClickWinning,  // arg: the box
     ClickReport,
-    Key,           // arg: a row of kKeys
-    Type,          // text: one character
-    Paste,         // text: what the clipboard holds
+    Key,    // arg: a row of kKeys
+    Type,   // text: one character
+    Paste,  // text: what the clipboard holds
     New,
-    Save,          // arg: a row of kSaveAnswers
-    About,         // arg: a row of kKeys, pressed on the main window while About is open
+    Save,   // arg: a row of kSaveAnswers
+    About,  // arg: a row of kKeys, pressed on the main window while About is open
 };
 
 const char* const kActNames[] = {"ClickGenerate", "ClickSearch", "ClickList", "ClickTab",
@@ -68,13 +68,27 @@ struct Step {
 };
 
 const QKeyCombination kKeys[] = {
-    QKeyCombination(Qt::Key_Tab),    Qt::SHIFT | Qt::Key_Backtab,   QKeyCombination(Qt::Key_Tab),
-    Qt::SHIFT | Qt::Key_Backtab,     QKeyCombination(Qt::Key_Up),   QKeyCombination(Qt::Key_Down),
-    QKeyCombination(Qt::Key_PageDown), QKeyCombination(Qt::Key_End), QKeyCombination(Qt::Key_Home),
-    QKeyCombination(Qt::Key_Space),  QKeyCombination(Qt::Key_Return), QKeyCombination(Qt::Key_Escape),
-    QKeyCombination(Qt::Key_Backspace), QKeyCombination(Qt::Key_Delete), Qt::CTRL | Qt::Key_Tab,
-    Qt::CTRL | Qt::Key_A,            Qt::CTRL | Qt::Key_Z,          Qt::CTRL | Qt::Key_Y,
-    Qt::CTRL | Qt::Key_X,            Qt::CTRL | Qt::Key_K,          QKeyCombination(Qt::Key_F1),
+    QKeyCombination(Qt::Key_Tab),
+    Qt::SHIFT | Qt::Key_Backtab,
+    QKeyCombination(Qt::Key_Tab),
+    Qt::SHIFT | Qt::Key_Backtab,
+    QKeyCombination(Qt::Key_Up),
+    QKeyCombination(Qt::Key_Down),
+    QKeyCombination(Qt::Key_PageDown),
+    QKeyCombination(Qt::Key_End),
+    QKeyCombination(Qt::Key_Home),
+    QKeyCombination(Qt::Key_Space),
+    QKeyCombination(Qt::Key_Return),
+    QKeyCombination(Qt::Key_Escape),
+    QKeyCombination(Qt::Key_Backspace),
+    QKeyCombination(Qt::Key_Delete),
+    Qt::CTRL | Qt::Key_Tab,
+    Qt::CTRL | Qt::Key_A,
+    Qt::CTRL | Qt::Key_Z,
+    Qt::CTRL | Qt::Key_Y,
+    Qt::CTRL | Qt::Key_X,
+    Qt::CTRL | Qt::Key_K,
+    QKeyCombination(Qt::Key_F1),
 };
 
 int KeyRow(QKeyCombination key)
@@ -95,9 +109,9 @@ std::string Described(const Step& step)
 // What the scripted save dialog answers.
 enum class Answer { Name, OtherName, Cancel, MissingFolder, FolderAsName, WriteFailsPartWay };
 
-const Answer kSaveAnswers[] = {Answer::Name,          Answer::Name,         Answer::OtherName,
-                               Answer::Cancel,        Answer::MissingFolder, Answer::FolderAsName,
-                               Answer::WriteFailsPartWay};
+const Answer kSaveAnswers[] = {
+    Answer::Name,          Answer::Name,         Answer::OtherName,        Answer::Cancel,
+    Answer::MissingFolder, Answer::FolderAsName, Answer::WriteFailsPartWay};
 
 // The steps of one run follow from its seed alone, whatever the window does.
 std::vector<Step> StepsFor(unsigned seed)
@@ -266,6 +280,18 @@ protected:
         QTest::sendKeyEvent(QTest::Click, ui->window->windowHandle(), Qt::Key_unknown, text,
                             Qt::NoModifier);
     }
+    // Keys, a click and typing on the main window while About blocks it.
+    void InputWhileBlocked(const Step& step, const Seen& before)
+    {
+        Press(kKeys[step.arg]);
+        ClickOn(cmdGen(), cmdGen()->rect().center());
+        Press(Qt::CTRL | Qt::Key_N);
+        TypeText(QStringLiteral("7"));
+        const Seen during = Look();
+        if (during.lines != before.lines || during.boxTexts != before.boxTexts ||
+            during.page != before.page || during.focus != before.focus)
+            whileAbout_ = "input reached the main window while About was open";
+    }
     QString At(const QString& name) const { return folder_.filePath(name); }
     QByteArray ListBytes() const
     {
@@ -305,7 +331,8 @@ Seen WindowUse::Look() const
     seen.summary = Find<QLabel>("lblResults")->text();
     for (std::size_t k = 0; k < kWinningBoxCount; ++k)
         seen.boxTexts[k] = Box("txtWinNums", k)->text().toStdString();
-    seen.boxLocks = testing::LockPattern([this](std::size_t k) { return Box("txtWinNums", k)->isReadOnly(); });
+    seen.boxLocks =
+        testing::LockPattern([this](std::size_t k) { return Box("txtWinNums", k)->isReadOnly(); });
     seen.model = ui->window->Winning();
     for (std::size_t i = 0; i < 6; ++i)
         seen.numbers << Box("textNums", i)->text();
@@ -381,18 +408,7 @@ bool WindowUse::Do(const Step& step)
         const Seen before = Look();
         whileAbout_.reset();
         const bool shown = testing::WhileModal([this] { Action("mnuLotto")->trigger(); },
-                                               [&](QWidget&) {
-                                                   Press(kKeys[step.arg]);
-                                                   ClickOn(cmdGen(), cmdGen()->rect().center());
-                                                   Press(Qt::CTRL | Qt::Key_N);
-                                                   TypeText(QStringLiteral("7"));
-                                                   const Seen during = Look();
-                                                   if (during.lines != before.lines ||
-                                                       during.boxTexts != before.boxTexts ||
-                                                       during.page != before.page ||
-                                                       during.focus != before.focus)
-                                                       whileAbout_ = "input reached the main window while About was open";
-                                               });
+                                               [&](QWidget&) { InputWhileBlocked(step, before); });
         if (!shown)
             whileAbout_ = "About did not wait for its window to close";
         ++counts_["About shown"];
@@ -410,7 +426,8 @@ std::optional<std::string> WindowUse::BrokenFiles() const
     for (const auto& [name, content] : files_)
         expected << name;
     const QStringList names =
-        QDir(folder_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+        QDir(folder_.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     expected.sort();
     if (names != expected)
         return "the folder holds " + names.join(", ").toStdString() + " instead of " +
@@ -425,7 +442,8 @@ std::optional<std::string> WindowUse::BrokenFiles() const
     return std::nullopt;
 }
 
-std::optional<std::string> WindowUse::Broken(const Step& step, const Seen& before, const Seen& after)
+std::optional<std::string> WindowUse::Broken(const Step& step, const Seen& before,
+                                             const Seen& after)
 {
     if (whileAbout_)
         return whileAbout_;
@@ -435,11 +453,13 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const Seen& befor
         return "the command state is none of the rows";
     const bool generated = after.commands == kGeneratedState;
     if (after.lines.size() != (generated ? 100 : 0))
-        return "the list holds " + std::to_string(after.lines.size()) + " lines in that command state";
+        return "the list holds " + std::to_string(after.lines.size()) +
+               " lines in that command state";
 
     // The boxes show the model, and the model keeps its promises.
     if (after.boxTexts != after.model.Texts() ||
-        after.boxLocks != testing::LockPattern([&](std::size_t k) { return after.model.Locked(k); }))
+        after.boxLocks !=
+            testing::LockPattern([&](std::size_t k) { return after.model.Locked(k); }))
         return "the winning boxes do not show the window's model";
     for (std::size_t k = 0; k < kWinningBoxCount; ++k) {
         if (after.model.Locked(k) && !after.boxTexts[k].empty())
@@ -465,7 +485,8 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const Seen& befor
             return "leaving winning box " + std::to_string(*left) + " did not run its rules alone";
     } else {
         for (std::size_t k = 0; k < kWinningBoxCount; ++k) {
-            const bool typedInto = before.focus == Box("txtWinNums", k) && after.focus == before.focus;
+            const bool typedInto =
+                before.focus == Box("txtWinNums", k) && after.focus == before.focus;
             if (!typedInto && after.boxTexts[k] != before.boxTexts[k])
                 return "winning box " + std::to_string(k) + " changed without the focus in it";
         }
@@ -488,12 +509,14 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const Seen& befor
             return "\"Generate!\" left the command state not Generated";
         for (std::size_t s = 0; s < kSetCount; ++s) {
             if (after.lines[static_cast<int>(s)].toStdString() != SetLine(table[s]))
-                return "list line " + std::to_string(s) + " is not the line of set " + std::to_string(s);
+                return "list line " + std::to_string(s) + " is not the line of set " +
+                       std::to_string(s);
         }
     } else if (after.lines != before.lines && !newRan) {
         return "the list changed without \"Generate!\" or New";
     }
-    if (newRan && (after.lines.size() != 0 || !after.report.isEmpty() || after.commands != kEmptyListState))
+    if (newRan &&
+        (after.lines.size() != 0 || !after.report.isEmpty() || after.commands != kEmptyListState))
         return "New left lines, a report or a command state behind";
 
     // The six boxes show the selected set, or the last one shown.
@@ -525,7 +548,8 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const Seen& befor
         } else {
             ++expectedMessages;
             if (after.messages != expectedMessages ||
-                ui->messages.shown.back().prompt != "There was a problem with your numbers, please check them" ||
+                ui->messages.shown.back().prompt !=
+                    "There was a problem with your numbers, please check them" ||
                 ui->messages.shown.back().title != "ERROR")
                 return "a refused search did not show its one message";
             if (after.report != before.report || after.summary != before.summary)
@@ -550,10 +574,12 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const Seen& befor
                 return "a failed save did not show its one message";
         }
         if (enabled)
-            ++counts_[fails ? "saves failed" : answer == Answer::Cancel ? "saves cancelled" : "saves written"];
+            ++counts_[fails                      ? "saves failed"
+                      : answer == Answer::Cancel ? "saves cancelled"
+                                                 : "saves written"];
         if (enabled && (answer == Answer::Name || answer == Answer::OtherName))
-            files_[answer == Answer::Name ? QStringLiteral("sets.txt") : QStringLiteral("other sets.txt")] =
-                ListBytes();
+            files_[answer == Answer::Name ? QStringLiteral("sets.txt")
+                                          : QStringLiteral("other sets.txt")] = ListBytes();
         if (auto broken = BrokenFiles())
             return broken;
     }
@@ -586,7 +612,8 @@ void WindowUse::Run(const std::vector<Step>& steps, const std::string& replay)
             for (std::size_t j = 0; j <= i; ++j)
                 listed << "    " << Described(steps[j]) << ",\n";
             FAIL() << "step " << i << " " << Described(steps[i]) << ": " << *broken
-                   << "\nsteps up to there:\n" << listed.str() << replay;
+                   << "\nsteps up to there:\n"
+                   << listed.str() << replay;
         }
     }
     std::cout << "[ use      ] " << steps.size() << " steps, " << done << " done";
@@ -632,25 +659,46 @@ std::vector<Step> EnterNumbers(std::initializer_list<const char*> numbers)
     return steps;
 }
 
-std::vector<Step> Joined(std::vector<Step> first, const std::vector<Step>& then)
+std::vector<Step> Joined(std::initializer_list<std::vector<Step>> parts)
 {
-    first.insert(first.end(), then.begin(), then.end());
-    return first;
+    std::vector<Step> steps;
+    for (const std::vector<Step>& part : parts)
+        steps.insert(steps.end(), part.begin(), part.end());
+    return steps;
+}
+
+int SaveRow(Answer answer)
+{
+    return static_cast<int>(std::find(std::begin(kSaveAnswers), std::end(kSaveAnswers), answer) -
+                            std::begin(kSaveAnswers));
 }
 
 const FixedRun kFixedRuns[] = {
     {"about_over_a_box_being_typed_runs_its_rules_only_once_it_is_left",
-     {{Act::ClickTab, 1, {}}, {Act::ClickWinning, 0, {}}, {Act::Type, 0, "5"}, {Act::Type, 0, "0"},
-      {Act::About, kTab, {}}, {Act::Key, kTab, {}}}},
+     {{Act::ClickTab, 1, {}},
+      {Act::ClickWinning, 0, {}},
+      {Act::Type, 0, "5"},
+      {Act::Type, 0, "0"},
+      {Act::About, kTab, {}},
+      {Act::Key, kTab, {}}}},
     {"a_save_failing_part_way_keeps_the_file_saved_before",
-     {{Act::ClickGenerate, 0, {}}, {Act::Save, 0, {}}, {Act::New, 0, {}}, {Act::ClickGenerate, 0, {}},
-      {Act::Save, 6, {}}, {Act::Save, 2, {}}}},
+     {{Act::ClickGenerate, 0, {}},
+      {Act::Save, SaveRow(Answer::Name), {}},
+      {Act::New, 0, {}},
+      {Act::ClickGenerate, 0, {}},
+      {Act::Save, SaveRow(Answer::WriteFailsPartWay), {}},
+      {Act::Save, SaveRow(Answer::OtherName), {}}}},
     {"search_clicked_from_a_box_sees_the_box_after_its_rules",
-     Joined({{Act::ClickGenerate, 0, {}}, {Act::ClickTab, 1, {}}},
-            Joined(EnterNumbers({"1", "2", "3", "4", "5", "6", "7"}),
-                   {{Act::ClickSearch, 0, {}}, {Act::ClickWinning, 6, {}}, {Act::Key, kSelectAll, {}},
-                    {Act::Type, 0, "3"}, {Act::ClickSearch, 0, {}}, {Act::ClickWinning, 6, {}},
-                    {Act::Type, 0, "9"}, {Act::ClickSearch, 0, {}}}))},
+     Joined({{{Act::ClickGenerate, 0, {}}, {Act::ClickTab, 1, {}}},
+             EnterNumbers({"1", "2", "3", "4", "5", "6", "7"}),
+             {{Act::ClickSearch, 0, {}},
+              {Act::ClickWinning, 6, {}},
+              {Act::Key, kSelectAll, {}},
+              {Act::Type, 0, "3"},
+              {Act::ClickSearch, 0, {}},
+              {Act::ClickWinning, 6, {}},
+              {Act::Type, 0, "9"},
+              {Act::ClickSearch, 0, {}}}})},
 };
 
 class FixedUse : public WindowUse, public ::testing::WithParamInterface<FixedRun> {};

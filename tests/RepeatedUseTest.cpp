@@ -61,10 +61,7 @@ bool NoLostMemory()
 #ifdef LOTTO_ADDRESS_SANITIZER
 // fontconfig holds a few hundred bytes of its own where LeakSanitizer cannot
 // see them while the program runs: once per process, however often it repeats.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 #endif
 
 // A leak of a single list line in every repeat would pass this many bytes.
