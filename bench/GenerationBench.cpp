@@ -22,7 +22,7 @@ void Generation_measured(benchmark::State& state)
     ClockMixedRandom random;
     SetGenerator generator(random);
     for (auto _ : state) {
-        std::vector<std::string> lines = generator.GenerateSets();
+        const std::vector<std::string>& lines = generator.GenerateSets();
         benchmark::DoNotOptimize(lines.data());
     }
 }

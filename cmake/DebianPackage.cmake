@@ -18,6 +18,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # dpkg-shlibdeps reads the libraries the program links and names their packages.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The fonts that stand in for MS Sans Serif and Verdana (platform/qt/FormFonts.cpp).
+# The layout is measured in them: in the wider DejaVu Sans, the fallback
+# without Liberation Sans, a search summary no longer fits its label.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation | fonts-liberation2, fonts-dejavu-core")
 
 include(CPack)
 

@@ -4,9 +4,9 @@
 
 namespace lotto {
 
-SetGenerator::SetGenerator(RandomSource& random) : random_(random) {}
+SetGenerator::SetGenerator(RandomSource& random) : random_(random), lines_(kSetCount) {}
 
-std::vector<std::string> SetGenerator::GenerateSets()
+const std::vector<std::string>& SetGenerator::GenerateSets()
 {
     for (Set& row : sets_) {
         candidate_ = MakeDraw();
@@ -22,11 +22,9 @@ std::vector<std::string> SetGenerator::GenerateSets()
         row = draw_;
     }
 
-    std::vector<std::string> lines;
-    lines.reserve(kSetCount);
-    for (const Set& row : sets_)
-        lines.push_back(SetLine(row));
-    return lines;
+    for (std::size_t r = 0; r < kSetCount; ++r)
+        WriteSetLine(sets_[r], lines_[r]);
+    return lines_;
 }
 
 Number SetGenerator::MakeDraw()

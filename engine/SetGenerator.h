@@ -17,7 +17,8 @@ public:
 
     // Draws 100 sets of six different numbers from 1 to 49 into the table,
     // each in draw order, and returns the SetLine of every row in row order.
-    std::vector<std::string> GenerateSets();
+    // The lines stay valid until the next run.
+    const std::vector<std::string>& GenerateSets();
 
     const SetTable& Sets() const { return sets_; }
     const Set& Draw() const { return draw_; }
@@ -33,6 +34,8 @@ private:
     Number candidate_ = 0;
     Set draw_{};
     SetTable sets_{};
+    // Kept from run to run so a run writes its lines without allocating.
+    std::vector<std::string> lines_;
 };
 
 }  // namespace lotto

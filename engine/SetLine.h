@@ -12,4 +12,7 @@ inline constexpr std::size_t kSetLineLength = 42;
 // digits followed by five spaces, the last one too, so 42 characters.
 std::string SetLine(const Set& set);
 
+// The same text written into `line`, reusing its storage.
+void WriteSetLine(const Set& set, std::string& line);
+
 }  // namespace lotto

@@ -16,6 +16,7 @@ namespace lotto {
 GeneratePage::GeneratePage(QWidget* parent) : QWidget(parent)
 {
     CreateControls();
+    NameControls();
 }
 
 void GeneratePage::CreateControls()
@@ -60,12 +61,25 @@ void GeneratePage::CreateControls()
     connect(cmdGen, &QPushButton::clicked, this, &GeneratePage::generateClicked);
 }
 
+void GeneratePage::NameControls()
+{
+    // What a screen reader speaks for each control; the buttons and the label
+    // speak their own captions.
+    for (std::size_t i = 0; i + 1 < textNums.size(); ++i)
+        textNums[i]->setAccessibleName(QStringLiteral("Number %1").arg(i + 1));
+    textNums.back()->setAccessibleName(QStringLiteral("Bonus number"));
+    Label2->setBuddy(textNums.back());
+    lstNums->setAccessibleName(QStringLiteral("Generated sets"));
+    lstNums->setAccessibleDescription(QStringLiteral("Select a set to show its numbers"));
+    cmdGen->setAccessibleDescription(QStringLiteral("Draws 100 sets of six numbers"));
+}
+
 void GeneratePage::AddLines(const std::vector<std::string>& lines)
 {
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(lines.size()));
     for (const std::string& line : lines)
-        texts.append(QString::fromStdString(line));
+        texts.append(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
     lstNums->addItems(texts);
 }
 

@@ -45,6 +45,7 @@ signals:
 
 private:
     void CreateControls();
+    void NameControls();
 
     QLabel* Label2 = nullptr;
     std::array<QLineEdit*, kNumbersPerSet> textNums{};

@@ -17,6 +17,7 @@ namespace lotto {
 MatchPage::MatchPage(QWidget* parent) : QWidget(parent)
 {
     CreateControls();
+    NameControls();
 }
 
 void MatchPage::CreateControls()
@@ -65,6 +66,26 @@ void MatchPage::CreateControls()
     txtResults->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtResults->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     PlaceByTwips(*txtResults, 120, 2520, 4935, 6135);
+}
+
+void MatchPage::NameControls()
+{
+    // What a screen reader speaks for each control. The summary label keeps
+    // its caption as its name, so the count of a search is read out with it.
+    for (std::size_t i = 0; i + 1 < txtWinNums.size(); ++i) {
+        txtWinNums[i]->setAccessibleName(QStringLiteral("Winning number %1").arg(i + 1));
+        txtWinNums[i]->setAccessibleDescription(QStringLiteral("A drawn number below 50"));
+    }
+    txtWinNums.back()->setAccessibleName(QStringLiteral("Bonus"));
+    txtWinNums.back()->setAccessibleDescription(QStringLiteral("The drawn bonus number, below 50"));
+    Label1->setBuddy(txtWinNums.back());
+    cmdSearch->setAccessibleDescription(
+        QStringLiteral("Lists the sets that share more than two numbers with the draw"));
+    lblResults->setBuddy(txtResults);
+    lblResults->setAccessibleDescription(QStringLiteral("Summary of the last search"));
+    txtResults->setAccessibleName(QStringLiteral("Search report"));
+    txtResults->setAccessibleDescription(
+        QStringLiteral("One line for each set with more than two matching numbers"));
 }
 
 void MatchPage::ShowWinningBoxes(const WinningBoxes& boxes)

@@ -44,6 +44,7 @@ signals:
 
 private:
     void CreateControls();
+    void NameControls();
 
     QLabel* Label1 = nullptr;
     std::array<LostFocusLineEdit*, kWinningBoxCount> txtWinNums{};

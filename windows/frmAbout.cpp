@@ -20,6 +20,7 @@ frmAbout::frmAbout(QWidget* parent) : QWidget(parent)
     setPalette(white);
 
     CreateControls();
+    NameControls();
 }
 
 void frmAbout::CreateControls()
@@ -54,6 +55,15 @@ void frmAbout::CreateControls()
 
     // The picture box covers the foot of the credit label, below its one line.
     Picture1->raise();
+}
+
+void frmAbout::NameControls()
+{
+    // A screen reader speaks the labels' captions; each heading names the
+    // text below it, and the picture, the window's one tab stop, says what it shows.
+    Label1->setBuddy(Label3);
+    Label2->setBuddy(Label4);
+    Picture1->setAccessibleName(QStringLiteral("Drawing of a face"));
 }
 
 QLabel* frmAbout::AddLabel(const QString& name, const QString& caption, int left, int top,

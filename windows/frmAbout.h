@@ -17,6 +17,7 @@ public:
 
 private:
     void CreateControls();
+    void NameControls();
     QLabel* AddLabel(const QString& name, const QString& caption, int left, int top, int width,
                      int height);
 

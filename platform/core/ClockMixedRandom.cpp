@@ -4,6 +4,15 @@
 #include <chrono>
 #include <random>
 
+#if defined(__x86_64__) || defined(_M_X64)
+#if defined(_MSC_VER)
+#include <intrin.h>
+#else
+#include <x86intrin.h>
+#endif
+#define LOTTO_HAS_TSC 1
+#endif
+
 namespace lotto {
 namespace {
 
@@ -15,9 +24,16 @@ std::uint64_t SplitMix64(std::uint64_t& x)
     return z ^ (z >> 31);
 }
 
-std::uint64_t SteadyClockTicks()
+// A run re-seeds before each of its 600-odd draws, so the clock read is the
+// bulk of its work: the processor's time-stamp counter ticks finer than the
+// system clock and reads in a third of the time.
+std::uint64_t ClockTicks()
 {
+#ifdef LOTTO_HAS_TSC
+    return __rdtsc();
+#else
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+#endif
 }
 
 std::uint64_t DeviceSeed()
@@ -28,7 +44,7 @@ std::uint64_t DeviceSeed()
 
 }  // namespace
 
-ClockMixedRandom::ClockMixedRandom() : ClockMixedRandom(DeviceSeed(), SteadyClockTicks) {}
+ClockMixedRandom::ClockMixedRandom() : ClockMixedRandom(DeviceSeed(), ClockTicks) {}
 
 ClockMixedRandom::ClockMixedRandom(std::uint64_t seed, Clock clock) : clock_(std::move(clock))
 {

@@ -18,7 +18,8 @@ class ClockMixedRandom final : public RandomSource {
 public:
     using Clock = std::function<std::uint64_t()>;
 
-    // Reads the operating system's random device and the steady clock.
+    // Reads the operating system's random device, then the processor's
+    // time-stamp counter (the steady clock where there is none).
     ClockMixedRandom();
     // For tests: a fixed starting state and a clock under the test's control.
     ClockMixedRandom(std::uint64_t seed, Clock clock);

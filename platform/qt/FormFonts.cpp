@@ -7,15 +7,16 @@
 namespace lotto {
 namespace {
 
-// Liberation Sans keeps Arial's metrics, the closest widespread match for the
-// MS Sans Serif bitmap face; DejaVu Sans descends from Bitstream Vera, drawn
-// with Verdana's wide proportions.
+// Liberation Sans and Arimo keep Arial's metrics, the closest widespread match
+// for the MS Sans Serif bitmap face, and Nimbus Sans is about as narrow; DejaVu
+// Sans, the last resort there, is wide enough to overrun the longest captions.
+// DejaVu Sans descends from Bitstream Vera, drawn with Verdana's proportions.
 const QHash<QString, QStringList>& Substitutes()
 {
     static const QHash<QString, QStringList> substitutes{
         {QStringLiteral("MS Sans Serif"),
          {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
-          QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")}},
+          QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")}},
         {QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans"), QStringLiteral("Bitstream Vera Sans")}},
     };
     return substitutes;

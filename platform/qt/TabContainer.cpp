@@ -1,9 +1,11 @@
 #include "TabContainer.h"
 
-#include <QKeyEvent>
+#include <QShortcut>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QTabBar>
+
+#include <utility>
 
 namespace lotto {
 namespace {
@@ -37,12 +39,15 @@ TabContainer::TabContainer(int stripHeight, QWidget* parent)
         ShowCurrentPage();
         emit currentChanged(index);
     });
+    CreatePageKeys();
 }
 
 void TabContainer::AddPage(QWidget* page, const QString& caption)
 {
     page->setParent(this);
     page->setGeometry(rect());
+    // A screen reader names the page a control stands on by its caption.
+    page->setAccessibleName(caption);
     pages_.push_back(page);
     // The strip stays above the pages, which reach up under it.
     strip_->raise();
@@ -85,23 +90,28 @@ void TabContainer::ShowCurrentPage()
     }
 }
 
-void TabContainer::keyPressEvent(QKeyEvent* event)
+void TabContainer::CreatePageKeys()
 {
-    const bool ctrl = event->modifiers() & Qt::ControlModifier;
-    int step = 0;
-    if (ctrl && event->key() == Qt::Key_Tab)
-        step = (event->modifiers() & Qt::ShiftModifier) ? -1 : 1;
-    else if (ctrl && event->key() == Qt::Key_Backtab)
-        step = -1;
-    else if (ctrl && event->key() == Qt::Key_PageDown)
-        step = 1;
-    else if (ctrl && event->key() == Qt::Key_PageUp)
-        step = -1;
-    if (step == 0 || PageCount() == 0) {
-        QWidget::keyPressEvent(event);
-        return;
+    // Shortcuts rather than key presses, so that a control on a page that
+    // has a use of its own for a key (the list pages down on Ctrl+PageDown)
+    // does not keep it from the container.
+    const std::pair<QKeyCombination, int> keys[] = {
+        {Qt::CTRL | Qt::Key_Tab, 1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1},
+        {Qt::CTRL | Qt::Key_PageDown, 1},
+        {Qt::CTRL | Qt::Key_PageUp, -1},
+    };
+    for (const auto& [key, step] : keys) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] { StepPage(step); });
     }
-    SetCurrentIndex((CurrentIndex() + step + PageCount()) % PageCount());
+}
+
+void TabContainer::StepPage(int step)
+{
+    if (PageCount() > 0)
+        SetCurrentIndex((CurrentIndex() + step + PageCount()) % PageCount());
 }
 
 void TabContainer::paintEvent(QPaintEvent*)

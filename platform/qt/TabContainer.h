@@ -12,7 +12,8 @@ namespace lotto {
 // control placed at (x, y) on a page sits at (x, y) from the container's
 // top-left corner, tab strip included. Only the current page is shown, so
 // the controls of the others are out of sight and out of the tab order.
-// Ctrl+Tab and Ctrl+Shift+Tab (and Ctrl+PageDown/PageUp) switch pages.
+// Ctrl+Tab and Ctrl+Shift+Tab (and Ctrl+PageDown/PageUp) switch pages from
+// any control in the container.
 class TabContainer : public QWidget {
     Q_OBJECT
 
@@ -33,11 +34,12 @@ signals:
     void currentChanged(int index);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void CreatePageKeys();
+    void StepPage(int step);
     void ShowCurrentPage();
 
     int stripHeight_;

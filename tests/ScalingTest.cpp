@@ -1,0 +1,174 @@
+// These tests run at every scale factor that tests/CMakeLists.txt gives them
+// through QT_SCALE_FACTOR, beside the tests of the controls' places.
+#include "TabContainer.h"
+#include "WindowDoubles.h"
+#include "frmAbout.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QStyleOptionTab>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace lotto {
+namespace {
+
+using testing::WindowWithDoubles;
+
+double ScaleFactor()
+{
+    return qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+}
+
+// Both windows with text, shown.
+class Scaling : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ui.window->show();
+        about->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ui.window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(about.get()));
+    }
+    void TearDown() override
+    {
+        about.reset();
+        ui.window.reset();
+    }
+
+    WindowWithDoubles ui;
+    std::unique_ptr<frmAbout> about = std::make_unique<frmAbout>();
+};
+
+TEST_F(Scaling, DrawAtTheScaleFactor)
+{
+    EXPECT_DOUBLE_EQ(ui.window->devicePixelRatioF(), ScaleFactor());
+    EXPECT_DOUBLE_EQ(about->devicePixelRatioF(), ScaleFactor());
+}
+
+enum class Shape { Label, Button, Tab, NumberBox };
+
+// The room a control gives its text, where the style draws it.
+QRect TextRoom(QWidget& control, Shape shape, int tab)
+{
+    QStyle* style = control.style();
+    switch (shape) {
+    case Shape::Label: {
+        auto& label = static_cast<QLabel&>(control);
+        return label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(),
+                                             -label.margin());
+    }
+    case Shape::Button: {
+        QStyleOptionButton option;
+        option.initFrom(&control);
+        option.text = static_cast<QPushButton&>(control).text();
+        return style->subElementRect(QStyle::SE_PushButtonContents, &option, &control);
+    }
+    case Shape::Tab: {
+        auto& strip = static_cast<QTabBar&>(control);
+        QStyleOptionTab option;
+        option.initFrom(&strip);
+        option.rect = strip.tabRect(tab);
+        option.text = strip.tabText(tab);
+        option.shape = strip.shape();
+        // The style's text rectangle reaches above and below the tab itself.
+        return style->subElementRect(QStyle::SE_TabBarTabText, &option, &strip) & option.rect;
+    }
+    case Shape::NumberBox: {
+        auto& box = static_cast<QLineEdit&>(control);
+        QStyleOptionFrame option;
+        option.initFrom(&box);
+        option.lineWidth = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box);
+        const QMargins text = box.textMargins();
+        // Within its frame a line edit keeps 2 pixels at each side and 1 above and below.
+        return style->subElementRect(QStyle::SE_LineEditContents, &option, &box)
+            .adjusted(text.left() + 2, text.top() + 1, -text.right() - 2, -text.bottom() - 1);
+    }
+    }
+    return {};
+}
+
+struct FitCase {
+    const char* name;
+    bool about;
+    const char* object;
+    Shape shape;
+    const char* text;  // nullptr: the control's own text; for a number box, every number
+    int tab;
+};
+
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
+
+const FitCase kFits[] = {
+    {"bonus_label_generate", false, "Label2", Shape::Label, nullptr, 0},
+    {"bonus_label_match", false, "Label1", Shape::Label, nullptr, 0},
+    {"summary_before_a_search", false, "lblResults", Shape::Label, nullptr, 0},
+    {"summary_longest", false, "lblResults", Shape::Label, "Search Results: 100 /100 found!", 0},
+    {"generate_button", false, "cmdGen", Shape::Button, nullptr, 0},
+    {"search_button", false, "cmdSearch", Shape::Button, nullptr, 0},
+    {"tab_generate_numbers", false, "SSTab1", Shape::Tab, nullptr, 0},
+    {"tab_match_numbers", false, "SSTab1", Shape::Tab, nullptr, 1},
+    {"number_box", false, "textNums(0)", Shape::NumberBox, nullptr, 0},
+    {"bonus_number_box", false, "textNums(5)", Shape::NumberBox, nullptr, 0},
+    {"winning_box", false, "txtWinNums(0)", Shape::NumberBox, nullptr, 0},
+    {"about_description_heading", true, "Label1", Shape::Label, nullptr, 0},
+    {"about_description", true, "Label3", Shape::Label, nullptr, 0},
+    {"about_credits_heading", true, "Label2", Shape::Label, nullptr, 0},
+    {"about_credit", true, "Label4", Shape::Label, nullptr, 0},
+};
+
+class TextFit : public Scaling, public ::testing::WithParamInterface<FitCase> {};
+
+TEST_P(TextFit, ShowsWholeInItsControl)
+{
+    const FitCase& c = GetParam();
+    QWidget* window = c.about ? static_cast<QWidget*>(about.get()) : ui.window.get();
+    QWidget* control = window->findChild<QWidget*>(c.object);
+    ASSERT_NE(control, nullptr);
+    if (c.shape == Shape::Tab)
+        control = static_cast<TabContainer*>(control)->Strip();
+
+    QStringList texts;
+    int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    if (c.text) {
+        texts << QString::fromUtf8(c.text);
+    } else if (c.shape == Shape::NumberBox) {
+        for (int n = 0; n <= 49; ++n)
+            texts << QString::number(n);
+    } else if (c.shape == Shape::Tab) {
+        texts << static_cast<QTabBar*>(control)->tabText(c.tab);
+    } else if (c.shape == Shape::Button) {
+        texts << static_cast<QPushButton*>(control)->text();
+    } else {
+        texts << static_cast<QLabel*>(control)->text();
+    }
+    if (auto* label = qobject_cast<QLabel*>(control))
+        flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    if (auto* box = qobject_cast<QLineEdit*>(control))
+        flags = int(box->alignment());
+
+    const QRect room = TextRoom(*control, c.shape, c.tab);
+    const QFontMetrics metrics(control->font());
+    for (const QString& text : texts) {
+        const QRect needed = metrics.boundingRect(room, flags, text);
+        EXPECT_TRUE(room.contains(needed))
+            << '"' << text.toStdString() << "\" needs " << needed.width() << " x "
+            << needed.height() << " in " << room.width() << " x " << room.height() << " ("
+            << control->font().family().toStdString() << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scaling, TextFit, ::testing::ValuesIn(kFits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lotto
