@@ -2,6 +2,7 @@
 // use, the windows and the objects after the repeats are what they were after
 // a few. In the sanitizer build LeakSanitizer also looks for lost memory.
 #include "ModalWindows.h"
+#include "Sanitizers.h"
 #include "WindowDoubles.h"
 
 #include <QAction>
@@ -15,18 +16,10 @@
 #include <functional>
 #include <iostream>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LOTTO_ADDRESS_SANITIZER 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define LOTTO_ADDRESS_SANITIZER 1
-#endif
-
 #ifdef LOTTO_ADDRESS_SANITIZER
-#include <sanitizer/allocator_interface.h>
 #include <sanitizer/lsan_interface.h>
+// In both compilers' runtimes; only clang ships a header for it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif
@@ -57,12 +50,6 @@ bool NoLostMemory()
     return true;
 #endif
 }
-
-#ifdef LOTTO_ADDRESS_SANITIZER
-// fontconfig holds a few hundred bytes of its own where LeakSanitizer cannot
-// see them while the program runs: once per process, however often it repeats.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-#endif
 
 // A leak of a single list line in every repeat would pass this many bytes.
 constexpr std::size_t kAllowedGrowth = 64 * 1024;
