@@ -17,6 +17,13 @@ struct NumericCase {
 
 void PrintTo(const NumericCase& c, std::ostream* os) { *os << c.name; }
 
+// Past the largest double, and below the smallest one.
+const std::string kBeyondDouble(309, '9');
+const std::string kBeyondDoubleWithFraction = "2" + std::string(308, '0') + ".5";
+const std::string kBelowDouble = "." + std::string(400, '0') + "1";
+const std::string kNegativeBelowDouble = " -0" + kBelowDouble + " ";
+const std::string kLongestDouble = std::string(308, '9');
+
 const NumericCase kNumericCases[] = {
     {"one_digit", "7", true, 7},
     {"two_digits", "49", true, 49},
@@ -37,6 +44,11 @@ const NumericCase kNumericCases[] = {
     {"smallest_16_bit", "-32768", true, -32768},
     {"rounds_past_16_bits", "32767.5", true, std::nullopt},
     {"beyond_16_bits", "99999", true, std::nullopt},
+    {"largest_double_digits", kLongestDouble.c_str(), true, std::nullopt},
+    {"beyond_double_is_no_number", kBeyondDouble.c_str(), false, std::nullopt},
+    {"beyond_double_with_fraction", kBeyondDoubleWithFraction.c_str(), false, std::nullopt},
+    {"below_double_is_zero", kBelowDouble.c_str(), true, 0},
+    {"negative_below_double_is_zero", kNegativeBelowDouble.c_str(), true, 0},
     {"empty", "", false, std::nullopt},
     {"spaces_only", "  ", false, std::nullopt},
     {"letters", "ab", false, std::nullopt},

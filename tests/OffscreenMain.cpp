@@ -1,9 +1,30 @@
 // Window tests run without a display: the offscreen platform is chosen here,
 // before QApplication exists, because test discovery runs this binary without
 // the test's environment.
+#include "Sanitizers.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
+
+#ifdef LOTTO_ADDRESS_SANITIZER
+// The runtimes of gcc 12 and clang 14 misread the thread-local block of a
+// library Qt loads on the way (with glibc 2.34 or newer they take a malloc'd
+// block for the old glibc layout whenever it lands 16 bytes into a page), and
+// LeakSanitizer then crashes at exit. Nothing of ours lives in such a block,
+// so the runtime need not follow them.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+
+// fontconfig holds a few hundred bytes of its own where LeakSanitizer cannot
+// see them while the program runs: once per process, however often it repeats.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+#endif
 
 int main(int argc, char** argv)
 {

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "TabContainer.h"
 #include "WindowDoubles.h"
 
@@ -13,14 +14,12 @@
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/resource.h>
-
 #include <optional>
 
 namespace lotto {
 namespace {
 
+using testing::FileSizeLimit;
 using testing::WindowWithDoubles;
 
 const QString kSaveFilter = QStringLiteral("Text files (*.txt)|*.txt");
@@ -44,31 +43,6 @@ void PrintTo(const WindowState& s, std::ostream* os)
     *os << s.lines.size() << " lines, " << s.selectedRows.size() << " selected, boxes \""
         << s.boxes.join(',').toStdString() << "\", page " << s.page;
 }
-
-// While alive, no file of this process may grow beyond `bytes`: a real
-// write failure part-way through a save.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = ::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        ::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = SIG_DFL;
-};
 
 class SaveWindow : public ::testing::Test {
 protected:

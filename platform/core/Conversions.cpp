@@ -49,7 +49,7 @@ std::optional<NumericParts> SplitNumeric(std::string_view text)
 
 bool IsNumeric(std::string_view text)
 {
-    return SplitNumeric(text).has_value();
+    return TextToReal(text).has_value();
 }
 
 std::optional<double> TextToReal(std::string_view text)
@@ -61,8 +61,19 @@ std::optional<double> TextToReal(std::string_view text)
     const char* begin = parts->mantissa.data();
     const char* end = begin + parts->mantissa.size();
     const auto [stop, error] = std::from_chars(begin, end, value);
-    if (error != std::errc{} || stop != end)
+    if (stop != end)
         return std::nullopt;
+    if (error == std::errc::result_out_of_range) {
+        // Out of range with nothing but zeros before the point is a value
+        // below the smallest double, whose nearest double is zero; anything
+        // else passed the largest.
+        const std::string_view whole = parts->mantissa.substr(0, parts->mantissa.find('.'));
+        if (whole.find_first_not_of('0') != std::string_view::npos)
+            return std::nullopt;
+        value = 0.0;
+    } else if (error != std::errc{}) {
+        return std::nullopt;
+    }
     return parts->negative ? -value : value;
 }
 

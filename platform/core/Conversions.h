@@ -17,10 +17,13 @@ namespace lotto {
 // where space is the ASCII space and digit is ASCII 0-9 only: "7", "07",
 // " 7", "7 ", "-5", "+5", ".5" and "5." are numbers; "", "  ", "ab", "." and
 // "-" are not, and neither is any text with a non-ASCII character (fullwidth
-// or Arabic-Indic digits, a Unicode minus, a no-break space).
+// or Arabic-Indic digits, a Unicode minus, a no-break space). A text that
+// follows the grammar but whose value passes the largest double (a run of
+// more than 308 digits) is not numeric either: it has no value to convert to.
 bool IsNumeric(std::string_view text);
 
-// The value of a numeric text; nothing for any other text.
+// The value of a numeric text, the nearest double (zero for a fraction too
+// small for any other); nothing for any other text.
 std::optional<double> TextToReal(std::string_view text);
 
 // The value of a numeric text rounded to the nearest whole number, ties to
