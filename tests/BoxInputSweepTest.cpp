@@ -30,9 +30,7 @@ class BoxInputSweep : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ui.window->show();
-        QApplication::setActiveWindow(ui.window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(ui.window.get()));
+        ASSERT_TRUE(ui.ShowActive());
         ui.Find<TabContainer>("SSTab1")->SetCurrentIndex(1);
     }
 

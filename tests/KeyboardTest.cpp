@@ -19,12 +19,8 @@ namespace lotto {
 namespace {
 
 using testing::RandomScript;
+using testing::Name;
 using testing::WindowWithDoubles;
-
-QString Name(const QWidget* widget)
-{
-    return widget ? widget->objectName() : QStringLiteral("<none>");
-}
 
 // The main window, shown and active, driven by keys alone.
 class KeyboardWindow : public ::testing::Test {
@@ -33,9 +29,7 @@ protected:
 
     void SetUp() override
     {
-        ui.window->show();
-        QApplication::setActiveWindow(ui.window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(ui.window.get()));
+        ASSERT_TRUE(ui.ShowActive());
     }
 
     void TearDown() override

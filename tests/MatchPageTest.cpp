@@ -34,9 +34,7 @@ class MatchWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ui.window->show();
-        QApplication::setActiveWindow(ui.window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(ui.window.get()));
+        ASSERT_TRUE(ui.ShowActive());
         SSTab1()->SetCurrentIndex(1);
     }
 

@@ -35,9 +35,7 @@ class OwnedWindows : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ui.window->show();
-        QApplication::setActiveWindow(ui.window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(ui.window.get()));
+        ASSERT_TRUE(ui.ShowActive());
     }
 
     void TearDown() override { ui.window.reset(); }

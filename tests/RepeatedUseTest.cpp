@@ -87,9 +87,7 @@ class RepeatedUse : public ::testing::TestWithParam<RepeatCase> {
 protected:
     void SetUp() override
     {
-        ui.window->show();
-        QApplication::setActiveWindow(ui.window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(ui.window.get()));
+        ASSERT_TRUE(ui.ShowActive());
     }
 
     void TearDown() override { ui.window.reset(); }

@@ -49,9 +49,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder_.isValid());
-        ui.window->show();
-        QApplication::setActiveWindow(ui.window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(ui.window.get()));
+        ASSERT_TRUE(ui.ShowActive());
     }
 
     void TearDown() override

@@ -4,7 +4,9 @@
 #include "RandomScript.h"
 #include "frmMain.h"
 
+#include <QApplication>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 
 #include <deque>
@@ -12,6 +14,12 @@
 #include <vector>
 
 namespace lotto::testing {
+
+// A widget's objectName, for messages about where the focus went.
+inline QString Name(const QWidget* widget)
+{
+    return widget ? widget->objectName() : QStringLiteral("<none>");
+}
 
 struct ShownMessage {
     QString prompt;
@@ -61,6 +69,14 @@ struct WindowWithDoubles {
     explicit WindowWithDoubles(RandomScript script = {}) : random(std::move(script))
     {
         window = std::make_unique<frmMain>(FormServices{random, messages, end, dialog, display});
+    }
+
+    // Shows the window and makes it the active one, as a user's click would.
+    [[nodiscard]] bool ShowActive() const
+    {
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        return QTest::qWaitForWindowActive(window.get());
     }
 
     template <typename T>

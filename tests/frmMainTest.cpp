@@ -25,12 +25,8 @@ namespace lotto {
 namespace {
 
 using testing::RandomScript;
+using testing::Name;
 using testing::WindowWithDoubles;
-
-QString Name(const QWidget* widget)
-{
-    return widget ? widget->objectName() : QStringLiteral("<none>");
-}
 
 class MainWindow : public ::testing::Test {
 protected:
@@ -38,9 +34,7 @@ protected:
 
     void SetUp() override
     {
-        ui.window->show();
-        QApplication::setActiveWindow(ui.window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(ui.window.get()));
+        ASSERT_TRUE(ui.ShowActive());
     }
 
     void TearDown() override { ui.window.reset(); }
