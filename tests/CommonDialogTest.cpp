@@ -103,8 +103,14 @@ protected:
             dialog.reject();
             return;
         }
-        // The user first goes to another folder, which holds a file of the quoted name.
+        // The user first goes to another folder, which holds a file of the
+        // quoted name, and types into the name box of the active dialog. The
+        // box then has the focus; the dialog writes the name of a file it
+        // selects in its list only into a box without it.
         dialog.setDirectory(DialogFolder());
+        if (!QTest::qWaitForWindowActive(&dialog))
+            ADD_FAILURE() << "the dialog never became the active window";
+        name->setFocus(Qt::MouseFocusReason);
         name->setText(c.typedWithoutFolder ? QString::fromUtf8(c.typed) : folder_.filePath(QString::fromUtf8(c.typed)));
         QTest::keyClick(name, Qt::Key_Return);
         if (dialog.isVisible()) {
@@ -150,7 +156,7 @@ TEST_P(RealDialog, ShowsTheFilterAsGivenAndReturnsTheTypedPath)
     EXPECT_EQ(seen.patterns, c.patterns);
     EXPECT_FALSE(seen.askedAQuestion);
     EXPECT_FALSE(seen.stayedOpen);
-    EXPECT_EQ(dialog.FileName(), path);
+    EXPECT_EQ(dialog.FileName().toStdString(), path.toStdString());
     // The dialog itself writes nothing; the path it returns names the file for the system.
     if (c.typed) {
         EXPECT_EQ(QFile::exists(path), c.fileExists);
