@@ -41,8 +41,8 @@ void Save_measured(benchmark::State& state)
     fs::remove_all(folder);
 }
 
-// The same 4,400 bytes in one write to a new file, with the one fsync the
-// safe replace makes too.
+// The same 4,400 bytes in one write to a new file, with the two fsyncs the
+// safe replace makes too: the file's, and the folder's that keeps its name.
 void Save_floor(benchmark::State& state)
 {
     std::string bytes;
@@ -59,7 +59,11 @@ void Save_floor(benchmark::State& state)
                         ::fsync(fd) == 0;
         if (fd >= 0)
             ::close(fd);
-        if (!ok)
+        const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const bool named = folderFd >= 0 && ::fsync(folderFd) == 0;
+        if (folderFd >= 0)
+            ::close(folderFd);
+        if (!ok || !named)
             state.SkipWithError("write failed");
     }
     fs::remove_all(folder);

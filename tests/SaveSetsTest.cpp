@@ -1,4 +1,5 @@
 #include "FileSizeLimit.h"
+#include "PipeHangGuard.h"
 #include "TabContainer.h"
 #include "WindowDoubles.h"
 
@@ -14,12 +15,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <optional>
 
 namespace lotto {
 namespace {
 
 using testing::FileSizeLimit;
+using testing::PipeHangGuard;
 using testing::WindowWithDoubles;
 
 const QString kSaveFilter = QStringLiteral("Text files (*.txt)|*.txt");
@@ -62,7 +66,7 @@ protected:
 
     QStringList NamesInFolder() const
     {
-        return QDir(folder_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+        return QDir(folder_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                               QDir::Name);
     }
 
@@ -173,6 +177,7 @@ const NameCase kNames[] = {
     {"twice_to_one_path", "sets.txt", false, 2},
     {"no_extension_is_added", "sets", false, 1},
     {"non_ascii_name", "Lottozahlen äöü ß 数字.txt", false, 1},
+    {"name_with_double_quotes", "my \"lucky\" sets.txt", false, 1},
 };
 
 class SaveToName : public SaveWindow, public ::testing::WithParamInterface<NameCase> {};
@@ -202,6 +207,7 @@ struct FailureCase {
     const char* oldFile;     // made beforehand, holding kOldContent
     QFile::Permissions oldPermissions;
     bool writeFailsPartWay;
+    const char* pipe = nullptr;  // made beforehand as a pipe that nobody reads
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
@@ -215,6 +221,7 @@ const FailureCase kFailures[] = {
     {"read_only_file", QStringLiteral("sets.txt"), "sets.txt", kReadOnly, false},
     {"name_the_system_refuses", QString(300, QLatin1Char('n')) + QStringLiteral(".txt"), nullptr, {}, false},
     {"write_fails_part_way", QStringLiteral("sets.txt"), "sets.txt", kReadWrite, true},
+    {"pipe_nobody_reads", QStringLiteral("pipe"), nullptr, {}, false, "pipe"},
 };
 
 class FailedSave : public SaveWindow, public ::testing::WithParamInterface<FailureCase> {};
@@ -229,6 +236,10 @@ TEST_P(FailedSave, ShowsTheMessageOnceAndLeavesEverythingAsItWas)
         ASSERT_TRUE(QFile::setPermissions(At(c.oldFile), c.oldPermissions));
         names << c.oldFile;
     }
+    if (c.pipe) {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(At(c.pipe)).constData(), 0644), 0);
+        names << c.pipe;
+    }
     names.sort();
     Generate();
     SelectLine(42);
@@ -236,7 +247,11 @@ TEST_P(FailedSave, ShowsTheMessageOnceAndLeavesEverythingAsItWas)
 
     if (c.writeFailsPartWay)
         limit_.emplace(1000);
-    Save(At(c.path));
+    {
+        PipeHangGuard guard(QFile::encodeName(At(c.path)).toStdString());
+        Save(At(c.path));
+        EXPECT_FALSE(guard.Fired()) << "the save waited on the pipe until the test read it";
+    }
     limit_.reset();
 
     ASSERT_EQ(ui.messages.shown.size(), 1u);

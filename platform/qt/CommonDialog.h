@@ -30,7 +30,7 @@ protected:
 
 // On Qt's own file dialog, the same on every platform. It has no title,
 // folder or default suffix of its own and asks nothing before an existing
-// file is replaced.
+// file is replaced. A typed name is the name returned, double quotes and all.
 class QtCommonDialog final : public CommonDialog {
 public:
     void ShowSave(QWidget* owner) override;
