@@ -40,8 +40,24 @@ bool OutputFile::Open(const std::filesystem::path& path, Mode mode)
     const DWORD disposition =
         existing ? OPEN_EXISTING : mode == Mode::CreateNew ? CREATE_NEW : CREATE_ALWAYS;
     const DWORD access = mode == Mode::ExistingForUpdate ? GENERIC_READ | GENERIC_WRITE : GENERIC_WRITE;
+    DWORD attributes = FILE_ATTRIBUTE_NORMAL;
+    if (mode == Mode::CreateOrTruncate) {
+        // Emptying a file with CREATE_ALWAYS is refused unless it names the
+        // file's hidden and system attributes, and keeps them when it does.
+        // A read-only file is refused here too, as Windows refuses it, where
+        // Wine run as root would empty it.
+        const DWORD present = GetFileAttributesW(path.c_str());
+        if (present != INVALID_FILE_ATTRIBUTES && (present & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+            if (present & FILE_ATTRIBUTE_READONLY) {
+                SetLastError(ERROR_ACCESS_DENIED);
+                return false;
+            }
+            if (const DWORD kept = present & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM))
+                attributes = kept;
+        }
+    }
     HANDLE handle = CreateFileW(path.c_str(), access, FILE_SHARE_READ, nullptr, disposition,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
+                                attributes, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return false;
     handle_ = handle;
@@ -74,9 +90,23 @@ bool OutputFile::Close()
     return closed;
 }
 
-void OutputFile::TakePermissionsOf(const std::filesystem::path&)
+void OutputFile::TakePermissionsOf(const std::filesystem::path& model)
 {
-    // ReplaceFileW carries the replaced file's attributes and security over.
+    // The attributes a user sets in Explorer and the creation time: the
+    // replacing file is then the same file to the user. Its permissions are
+    // those the folder gives every new file, as for any program that saves
+    // through a new file.
+    WIN32_FILE_ATTRIBUTE_DATA facts{};
+    if (!GetFileAttributesExW(model.c_str(), GetFileExInfoStandard, &facts))
+        return;
+    FILE_BASIC_INFO basic{};
+    basic.CreationTime.LowPart = facts.ftCreationTime.dwLowDateTime;
+    basic.CreationTime.HighPart = static_cast<LONG>(facts.ftCreationTime.dwHighDateTime);
+    constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    basic.FileAttributes = (facts.dwFileAttributes & kKept) | FILE_ATTRIBUTE_ARCHIVE;
+    if (!SetFileInformationByHandle(handle_, FileBasicInfo, &basic, sizeof basic)) {
+        // Not every file system keeps them.
+    }
 }
 
 bool IsReadOnlyFile(const std::filesystem::path& path)
@@ -88,12 +118,12 @@ bool IsReadOnlyFile(const std::filesystem::path& path)
 bool MoveOver(const std::filesystem::path& replacement, const std::filesystem::path& target,
                  bool targetExists)
 {
-    if (targetExists) {
-        return ReplaceFileW(target.c_str(), replacement.c_str(), nullptr,
-                            REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr,
-                            nullptr) != 0;
-    }
-    return MoveFileExW(replacement.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
+    // One rename, which either happens or leaves the target as it was.
+    // ReplaceFileW is documented to fail, without a backup name, after it
+    // has removed the target, and Wine's leaves a file of its own behind
+    // when the target is held open.
+    const DWORD flags = MOVEFILE_WRITE_THROUGH | (targetExists ? MOVEFILE_REPLACE_EXISTING : 0);
+    return MoveFileExW(replacement.c_str(), target.c_str(), flags) != 0;
 }
 
 bool OutputFile::WriteAllAt(std::string_view bytes, std::uint64_t offset)

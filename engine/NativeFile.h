@@ -55,7 +55,8 @@ public:
     // pipes) count as synced.
     bool Sync();
     bool Close();
-    // Gives the open file the mode and, where allowed, the owner of `model`.
+    // Gives the open file the mode and, where allowed, the owner of `model`
+    // (on Windows its hidden and system attributes and its creation time).
     // Not every file system keeps them, so this never fails.
     void TakePermissionsOf(const std::filesystem::path& model);
     // Links a file opened Unnamed under `name`; never replaces a file.
