@@ -397,6 +397,24 @@ TEST_P(PageFace, IsTheButtonColourAndItsTabJoinsIt)
     EXPECT_EQ(QColor(at(w - 4, strip / 2)).name(), QColor(224, 224, 224).name());
 }
 
+// The desktop changes its colours while the window is open.
+TEST(PageFaceChange, FollowsTheDesktopPalette)
+{
+    const QPalette saved = QApplication::palette();
+    QApplication::setPalette(LightPalette());
+    WindowWithDoubles ui;
+    ui.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ui.window.get()));
+    QApplication::setPalette(DarkPalette());
+    auto* tabs = ui.Find<TabContainer>(QStringLiteral("SSTab1"));
+    const QImage shot = tabs->grab().toImage();
+    const QColor page = shot.pixelColor(20, tabs->Strip()->height() + 12);
+    const QColor label = tabs->palette().color(QPalette::WindowText);
+    QApplication::setPalette(saved);
+    EXPECT_EQ(page.name(), DarkPalette().color(QPalette::Button).name());
+    EXPECT_EQ(label.name(), DarkPalette().color(QPalette::ButtonText).name());
+}
+
 INSTANTIATE_TEST_SUITE_P(Palettes, PageFace,
                          ::testing::Combine(::testing::ValuesIn(kPalettes), ::testing::ValuesIn(kPages)),
                          [](const auto& info) {

@@ -38,6 +38,7 @@ TabContainer::TabContainer(int stripHeight, QWidget* parent)
     strip_->setUsesScrollButtons(false);
     strip_->setFocusPolicy(Qt::TabFocus);
     UseButtonFace();
+    qApp->installEventFilter(this);
     connect(strip_, &QTabBar::currentChanged, this, [this](int index) {
         ShowCurrentPage();
         emit currentChanged(index);
@@ -136,11 +137,13 @@ void TabContainer::UseButtonFace()
     setPalette(face);
 }
 
-void TabContainer::changeEvent(QEvent* event)
+bool TabContainer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::ApplicationPaletteChange)
+    // The application hears of a new desktop palette; a widget whose colours
+    // are all set hears nothing by itself.
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
         UseButtonFace();
-    QWidget::changeEvent(event);
+    return QWidget::eventFilter(watched, event);
 }
 
 void TabContainer::paintEvent(QPaintEvent*)
