@@ -315,11 +315,11 @@ const PlaceCase kPlaces[] = {
     {"textNums(0)", 840, 1020, 495, 495, "Verdana", 12, true},
     {"textNums(5)", 3840, 1020, 495, 495, "Verdana", 12, true},
     {"lstNums", 840, 1680, 3615, 6060, "Verdana", 9.75, true},
-    {"cmdGen", 2040, 7920, 1335, 495, nullptr, 0, false},
+    {"cmdGen", 2040, 7920, 1335, 495, "MS Sans Serif", 12, false},
     {"Label1", 3720, 720, 735, 255, "MS Sans Serif", 8.25, false},
     {"txtWinNums(0)", 240, 960, 495, 495, "MS Sans Serif", 12, true},
     {"txtWinNums(6)", 3840, 960, 495, 495, "MS Sans Serif", 12, true},
-    {"cmdSearch", 3240, 1680, 1095, 495, nullptr, 0, false},
+    {"cmdSearch", 3240, 1680, 1095, 495, "MS Sans Serif", 12, false},
     {"lblResults", 120, 2160, 3735, 375, "MS Sans Serif", 12, true},
     {"txtResults", 120, 2520, 4935, 6135, "MS Sans Serif", 9.75, false},
 };

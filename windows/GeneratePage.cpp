@@ -5,7 +5,6 @@
 #include "NumberBox.h"
 #include "Twips.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,10 +34,7 @@ void GeneratePage::CreateControls()
         box->setReadOnly(true);
         textNums[i] = box;
     }
-    QPalette bonus = textNums[5]->palette();
-    bonus.setColor(QPalette::Text, QColor(255, 0, 0));
-    bonus.setColor(QPalette::Base, Qt::white);
-    textNums[5]->setPalette(bonus);
+    ShowOnWhite(*textNums[5], QColor(255, 0, 0));
 
     lstNums = new QListWidget(this);
     lstNums->setObjectName(QStringLiteral("lstNums"));
@@ -55,8 +51,8 @@ void GeneratePage::CreateControls()
 
     cmdGen = new QPushButton(QStringLiteral("Generate!"), this);
     cmdGen->setObjectName(QStringLiteral("cmdGen"));
+    // No font of its own: the caption shows in the window's font.
     cmdGen->setAutoDefault(false);
-    cmdGen->setFont(QApplication::font(cmdGen));
     PlaceByTwips(*cmdGen, 2040, 7920, 1335, 495);
     connect(cmdGen, &QPushButton::clicked, this, &GeneratePage::generateClicked);
 }

@@ -6,7 +6,6 @@
 #include "NumberBox.h"
 #include "Twips.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -37,6 +36,9 @@ void MatchPage::CreateControls()
         ShapeNumberBox(*box, QStringLiteral("txtWinNums(%1)").arg(i), 240 + 600 * static_cast<int>(i),
                        960, boxFont);
         box->setMaxLength(kWinningBoxMaxLength);
+        // The last number and the bonus are black on white on any desktop.
+        if (i >= 5)
+            ShowOnWhite(*box, Qt::black);
         txtWinNums[i] = box;
         connect(box, &QLineEdit::textEdited, this,
                 [this, i](const QString& text) { emit winningBoxTyped(i, text); });
@@ -45,8 +47,8 @@ void MatchPage::CreateControls()
 
     cmdSearch = new QPushButton(QStringLiteral("Search"), this);
     cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
+    // No font of its own: the caption shows in the window's font.
     cmdSearch->setAutoDefault(false);
-    cmdSearch->setFont(QApplication::font(cmdSearch));
     PlaceByTwips(*cmdSearch, 3240, 1680, 1095, 495);
     connect(cmdSearch, &QPushButton::clicked, this, &MatchPage::searchClicked);
 

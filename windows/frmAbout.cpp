@@ -15,8 +15,10 @@ frmAbout::frmAbout(QWidget* parent) : QWidget(parent)
     MakeFixedWindow(*this, QStringLiteral("About Lotto Ballix"), 4680, 4185);
     setWindowIcon(HelpIcon());
     setFont(FormFont(QStringLiteral("Verdana"), 9.75));
+    // A fixed white background, so a fixed dark text on it.
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
     setPalette(white);
 
     CreateControls();

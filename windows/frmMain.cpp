@@ -34,9 +34,13 @@ frmMain::frmMain(FormServices services, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(FormFont(QStringLiteral("MS Sans Serif"), 12));
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(224, 224, 224));
-    setPalette(background);
+    // The window's own light grey carries dark text whatever the desktop's
+    // colours are; the tab container paints its pages in the desktop's.
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(224, 224, 224));
+    grey.setColor(QPalette::WindowText, Qt::black);
+    grey.setColor(QPalette::ButtonText, Qt::black);
+    setPalette(grey);
 
     CreatePages();
     CreateMenus();
