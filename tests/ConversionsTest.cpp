@@ -101,21 +101,20 @@ struct DigitsCase {
 
 TEST(Conversions, TwoDigitAndDecimalTexts)
 {
+    // Two digits only exist from 0 to 99; the decimal text takes any value.
     const DigitsCase cases[] = {
-        {1, "01", "1"},   {7, "07", "7"},       {9, "09", "9"},        {10, "10", "10"},
-        {49, "49", "49"}, {0, "00", "0"},       {123, "123", "123"},   {-5, "-05", "-5"},
-        {-32768, "-32768", "-32768"},
+        {1, "01", "1"},   {7, "07", "7"},   {9, "09", "9"},     {10, "10", "10"},
+        {49, "49", "49"}, {0, "00", "0"},   {99, "99", "99"},   {123, nullptr, "123"},
+        {-5, nullptr, "-5"}, {-32768, nullptr, "-32768"},
     };
     for (const DigitsCase& c : cases) {
-        EXPECT_EQ(TwoDigitText(c.value), c.twoDigits) << c.value;
+        if (c.twoDigits) {
+            char digits[2] = {};
+            WriteTwoDigits(c.value, digits);
+            EXPECT_EQ(std::string(digits, 2), c.twoDigits) << c.value;
+        }
         EXPECT_EQ(DecimalText(c.value), c.decimal) << c.value;
     }
-}
-
-TEST(Conversions, SpacesRun)
-{
-    EXPECT_EQ(Spaces(0), "");
-    EXPECT_EQ(Spaces(5), "     ");
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace lotto {
 namespace {
@@ -92,19 +91,6 @@ std::optional<std::int16_t> TextToInt16(std::string_view text)
 std::string DecimalText(std::int16_t value)
 {
     return std::to_string(value);
-}
-
-std::string WideTwoDigitText(std::int16_t value)
-{
-    std::string digits = std::to_string(std::abs(static_cast<int>(value)));
-    if (digits.size() < 2)
-        digits.insert(0, 2 - digits.size(), '0');
-    return value < 0 ? "-" + digits : digits;
-}
-
-std::string Spaces(std::size_t n)
-{
-    return std::string(n, ' ');
 }
 
 }  // namespace lotto
