@@ -1,4 +1,5 @@
 #include "FileSizeLimit.h"
+#include "SetLine.h"
 #include "TabContainer.h"
 #include "WindowDoubles.h"
 
@@ -147,7 +148,7 @@ TEST_F(SaveWindow, WritesTheListsLinesWithCrLfAndChangesNothingOnScreen)
 
     Save(At("sets.txt"));
     const QByteArray bytes = Read(At("sets.txt")).value_or("missing");
-    ASSERT_EQ(bytes.size(), 4400);
+    ASSERT_EQ(bytes.size(), static_cast<qsizetype>(kSetsFileSize));
     EXPECT_EQ(bytes, ListBytes());
     EXPECT_TRUE(bytes.endsWith("01     02     03     04     05     06     \r\n"));
     EXPECT_TRUE(ui.messages.shown.empty());
@@ -288,7 +289,7 @@ TEST_F(SaveWindow, AfterNewAndASecondRunWritesTheSecondRunsLines)
     const QByteArray second = ListBytes();
     ASSERT_NE(Read(At("first.txt")), second);
     EXPECT_EQ(Read(At("second.txt")), second);
-    EXPECT_EQ(second.size(), 4400);
+    EXPECT_EQ(second.size(), static_cast<qsizetype>(kSetsFileSize));
 }
 
 // The export: an empty file under the name as given, and never a message.

@@ -22,10 +22,10 @@ using testing::RunInChild;
 std::vector<std::string> SampleLines()
 {
     std::vector<std::string> lines;
-    for (int k = 0; k < 100; ++k) {
+    for (std::size_t k = 0; k < kSetCount; ++k) {
         Set set{};
         for (std::size_t i = 0; i < set.size(); ++i)
-            set[i] = static_cast<Number>((k * 6 + static_cast<int>(i)) % 49 + 1);
+            set[i] = static_cast<Number>((k * set.size() + i) % kHighestNumber + 1);
         lines.push_back(SetLine(set));
     }
     lines[0] = SetLine({7, 12, 23, 31, 40, 45});
@@ -146,11 +146,12 @@ TEST_F(SetsFileFolder, WritesEveryLineWithCrLfAndNothingElse)
     const fs::path path = At("sets.txt");
     ASSERT_TRUE(WriteSetsFile(path, kLines));
     const std::string bytes = Read(path).value();
-    ASSERT_EQ(bytes.size(), 4400u);
-    EXPECT_EQ(bytes.substr(0, 44), "07     12     23     31     40     45     \r\n");
+    ASSERT_EQ(bytes.size(), kSetsFileSize);
+    EXPECT_EQ(bytes.substr(0, kSetsFileLineSize), "07     12     23     31     40     45     \r\n");
     for (std::size_t k = 0; k < kLines.size(); ++k)
-        EXPECT_EQ(bytes.substr(44 * k, 44), kLines[k] + "\r\n") << "line " << k;
-    EXPECT_EQ(bytes.substr(4398), "\r\n");
+        EXPECT_EQ(bytes.substr(kSetsFileLineSize * k, kSetsFileLineSize), kLines[k] + "\r\n")
+            << "line " << k;
+    EXPECT_EQ(bytes.substr(kSetsFileSize - 2), "\r\n");
     EXPECT_EQ(bytes.find_first_not_of("0123456789 \r\n"), std::string::npos);
 }
 

@@ -71,7 +71,7 @@ void GeneratePage::NameControls()
     Label2->setBuddy(textNums.back());
     lstNums->setAccessibleName(QStringLiteral("Generated sets"));
     lstNums->setAccessibleDescription(QStringLiteral("Select a set to show its numbers"));
-    cmdGen->setAccessibleDescription(QStringLiteral("Draws 100 sets of six numbers"));
+    cmdGen->setAccessibleDescription(QStringLiteral("Draws %1 sets of six numbers").arg(kSetCount));
 }
 
 void GeneratePage::AddLines(const std::vector<std::string>& lines)
