@@ -50,7 +50,7 @@ protected:
     std::unique_ptr<QWidget> window;
 };
 
-TEST_P(WindowFrame, HasItsCaptionAndClientSizeAndOnlyACloseButton)
+TEST_P(WindowFrame, HasItsCaptionAndClientSizeAndOnlyACloseButtonAtEveryScale)
 {
     const FrameCase& c = GetParam();
     EXPECT_EQ(window->windowTitle(), c.caption);
@@ -133,7 +133,7 @@ const AboutControlCase kAboutControls[] = {
 
 class AboutControl : public AboutWindow, public ::testing::WithParamInterface<AboutControlCase> {};
 
-TEST_P(AboutControl, StandsAtItsTwipRectangleInVerdana)
+TEST_P(AboutControl, StandsAtItsTwipRectangleInVerdanaAtEveryScale)
 {
     const AboutControlCase& c = GetParam();
     QLabel* control = Control(c.name);
@@ -165,7 +165,7 @@ TEST_F(AboutWindow, IsWhiteInVerdana)
     EXPECT_EQ(shot.pixelColor(shot.width() - 2, 2), QColor(255, 255, 255));
 }
 
-TEST_F(AboutWindow, DescriptionIsTheExactTextAndWrapsWithinItsLabel)
+TEST_F(AboutWindow, DescriptionIsTheExactTextAndWrapsWithinItsLabelAtEveryScale)
 {
     QLabel* label = Control("Label3");
     ASSERT_NE(label, nullptr);
@@ -188,7 +188,7 @@ TEST_F(AboutWindow, DescriptionIsTheExactTextAndWrapsWithinItsLabel)
     EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
 }
 
-TEST_F(AboutWindow, CreditIsOneLineClearOfThePicture)
+TEST_F(AboutWindow, CreditIsOneLineClearOfThePictureAtEveryScale)
 {
     QLabel* credit = Control("Label4");
     QLabel* picture = Control("Picture1");

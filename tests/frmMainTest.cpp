@@ -284,7 +284,7 @@ TEST_F(MainWindow, CtrlTabSwitchesPagesAndShowsOnlyTheCurrentOne)
     EXPECT_FALSE(cmdSearch()->isVisible());
 }
 
-TEST_F(MainWindow, WindowIsFixedAtItsPlace)
+TEST_F(MainWindow, WindowIsFixedAtItsPlaceAtEveryScale)
 {
     const QWidget* client = ui.window->centralWidget();
     EXPECT_EQ(client->size(), QSize(TwipsToPixels(5235), TwipsToPixels(9030)));
@@ -326,7 +326,7 @@ const PlaceCase kPlaces[] = {
 
 class ControlPlace : public MainWindow, public ::testing::WithParamInterface<PlaceCase> {};
 
-TEST_P(ControlPlace, MatchesItsTwipRectangleAndFont)
+TEST_P(ControlPlace, MatchesItsTwipRectangleAndFontAtEveryScale)
 {
     const PlaceCase& c = GetParam();
     QWidget* control = ui.Find<QWidget>(c.name);
@@ -349,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, ControlPlace, ::testing::ValuesIn(kPlaces),
                              return name;
                          });
 
-TEST_F(MainWindow, ControlArraysRunInOneRowSixHundredTwipsApart)
+TEST_F(MainWindow, ControlArraysRunInOneRowSixHundredTwipsApartAtEveryScale)
 {
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(textNums(i)->x(), TwipsToPixels(840 + 600 * i)) << i;
