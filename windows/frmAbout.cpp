@@ -1,5 +1,6 @@
 #include "frmAbout.h"
 
+#include "DialogAccessibility.h"
 #include "FixedWindow.h"
 #include "FormFonts.h"
 #include "Twips.h"
@@ -13,6 +14,7 @@ frmAbout::frmAbout(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
     MakeFixedWindow(*this, QStringLiteral("About Lotto Ballix"), 4680, 4185);
+    AnnounceAsDialog(*this);
     setWindowIcon(HelpIcon());
     setFont(FormFont(QStringLiteral("Verdana"), 9.75));
     QPalette white = palette();
