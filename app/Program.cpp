@@ -8,7 +8,7 @@ namespace lotto {
 
 Program::Program()
     : window_(std::make_unique<frmMain>(
-          FormServices{random_, messages_, programEnd_, saveDialog_, display_}))
+          FormServices{random_, messages_, programEnd_, saveDialog_}))
 {
     window_->show();
 }

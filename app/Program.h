@@ -4,7 +4,6 @@
 #include "CommonDialog.h"
 #include "MessageBoxService.h"
 #include "ProgramEnd.h"
-#include "WindowDisplay.h"
 
 #include <memory>
 
@@ -26,7 +25,6 @@ private:
     QtMessageBoxService messages_;
     QtProgramEnd programEnd_;
     QtCommonDialog saveDialog_;
-    QtWindowDisplay display_;
     std::unique_ptr<frmMain> window_;
 };
 

@@ -2,7 +2,6 @@
 #include "CommonDialog.h"
 #include "MessageBoxService.h"
 #include "ProgramEnd.h"
-#include "WindowDisplay.h"
 #include "frmMain.h"
 
 #include <QAction>
@@ -32,8 +31,7 @@ void GenerateClick_measured(benchmark::State& state)
     QtMessageBoxService messages;
     QtProgramEnd end;
     QtCommonDialog dialog;
-    QtWindowDisplay display;
-    frmMain window(FormServices{random, messages, end, dialog, display});
+    frmMain window(FormServices{random, messages, end, dialog});
     window.show();
     QApplication::processEvents();
     auto* cmdGen = window.findChild<QPushButton*>("cmdGen");

@@ -68,7 +68,7 @@ public:
 struct WindowWithDoubles {
     explicit WindowWithDoubles(RandomScript script = {}) : random(std::move(script))
     {
-        window = std::make_unique<frmMain>(FormServices{random, messages, end, dialog, display});
+        window = std::make_unique<frmMain>(FormServices{random, messages, end, dialog});
     }
 
     // Shows the window and makes it the active one, as a user's click would.
@@ -89,8 +89,6 @@ struct WindowWithDoubles {
     MessageLog messages;
     EndRecorder end;
     DialogScript dialog;
-    // The real modal display: a test closes the window it opens, from a timer.
-    QtWindowDisplay display;
     std::unique_ptr<frmMain> window;
 };
 

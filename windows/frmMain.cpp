@@ -9,6 +9,7 @@
 #include "SetsFile.h"
 #include "TabContainer.h"
 #include "Twips.h"
+#include "WindowDisplay.h"
 #include "WindowIcons.h"
 #include "frmAbout.h"
 #include "frmHelp.h"
@@ -248,7 +249,7 @@ void frmMain::ShowOwned(std::unique_ptr<Window>& window)
     if (window)
         return;
     window = std::make_unique<Window>();
-    services_.display.ShowModal(*window, *this);
+    ShowModal(*window, *this);
     // Closing unloads it: the next showing starts from the window's settings.
     window.reset();
 }

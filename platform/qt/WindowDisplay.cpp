@@ -29,7 +29,7 @@ private:
 
 }  // namespace
 
-void QtWindowDisplay::ShowModal(QWidget& window, QWidget& owner)
+void ShowModal(QWidget& window, QWidget& owner)
 {
     // An owned window stays above its owner and has no task bar button.
     if (window.parentWidget() != &owner)
