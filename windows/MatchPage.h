@@ -32,7 +32,6 @@ public:
 
     QPushButton* SearchButton() const { return cmdSearch; }
     QPlainTextEdit* Report() const { return txtResults; }
-    QLabel* Summary() const { return lblResults; }
     const std::array<LostFocusLineEdit*, kWinningBoxCount>& WinNums() const { return txtWinNums; }
 
 signals:
