@@ -1,11 +1,11 @@
 #include "GeneratePage.h"
 
 #include "Conversions.h"
+#include "FormControls.h"
 #include "FormFonts.h"
 #include "NumberBox.h"
 #include "Twips.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,12 +21,7 @@ GeneratePage::GeneratePage(QWidget* parent) : QWidget(parent)
 
 void GeneratePage::CreateControls()
 {
-    Label2 = new QLabel(QStringLiteral("Bonus"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(FormFont(QStringLiteral("MS Sans Serif"), 8.25));
-    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label2->setTextFormat(Qt::PlainText);
-    PlaceByTwips(*Label2, 3720, 720, 735, 255);
+    Label2 = CreateBonusLabel(this, QStringLiteral("Label2"));
 
     const QFont boxFont = FormFont(QStringLiteral("Verdana"), 12, {.bold = true});
     for (std::size_t i = 0; i < textNums.size(); ++i) {
@@ -53,11 +48,8 @@ void GeneratePage::CreateControls()
     connect(lstNums, &QListWidget::itemSelectionChanged, this,
             [this] { emit lineSelected(ListIndex()); });
 
-    cmdGen = new QPushButton(QStringLiteral("Generate!"), this);
-    cmdGen->setObjectName(QStringLiteral("cmdGen"));
-    cmdGen->setAutoDefault(false);
-    cmdGen->setFont(QApplication::font(cmdGen));
-    PlaceByTwips(*cmdGen, 2040, 7920, 1335, 495);
+    cmdGen = CreateCommandButton(this, QStringLiteral("cmdGen"), QStringLiteral("Generate!"), 2040,
+                                 7920, 1335, 495);
     connect(cmdGen, &QPushButton::clicked, this, &GeneratePage::generateClicked);
 }
 

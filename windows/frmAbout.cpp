@@ -2,6 +2,7 @@
 
 #include "DialogAccessibility.h"
 #include "FixedWindow.h"
+#include "FormControls.h"
 #include "FormFonts.h"
 #include "Twips.h"
 #include "WindowIcons.h"
@@ -71,13 +72,10 @@ void frmAbout::NameControls()
 QLabel* frmAbout::AddLabel(const QString& name, const QString& caption, int left, int top,
                            int width, int height)
 {
-    auto* label = new QLabel(caption, this);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QLabel* label =
+        CreateLabel(this, name, caption, Qt::AlignLeft | Qt::AlignTop, left, top, width, height);
     label->setWordWrap(true);
     label->setAutoFillBackground(true);
-    PlaceByTwips(*label, left, top, width, height);
     return label;
 }
 
