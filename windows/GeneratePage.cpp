@@ -102,6 +102,20 @@ void GeneratePage::ClearNumbers()
         box->clear();
 }
 
+void GeneratePage::EnableGenerate(bool enabled)
+{
+    cmdGen->setEnabled(enabled);
+}
+
+QList<QWidget*> GeneratePage::TabOrder() const
+{
+    QList<QWidget*> order{lstNums};
+    for (auto box = textNums.rbegin(); box != textNums.rend(); ++box)
+        order.append(*box);
+    order.append(cmdGen);
+    return order;
+}
+
 int GeneratePage::ListIndex() const
 {
     const QList<QListWidgetItem*> selected = lstNums->selectedItems();

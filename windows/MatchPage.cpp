@@ -98,6 +98,22 @@ void MatchPage::ShowSearch(const SearchResult& result)
     lblResults->setText(QString::fromStdString(result.summary));
 }
 
+void MatchPage::EnableSearch(bool enabled)
+{
+    cmdSearch->setEnabled(enabled);
+}
+
+QList<QWidget*> MatchPage::TabOrder() const
+{
+    QList<QWidget*> order;
+    for (std::size_t i = 0; i + 1 < txtWinNums.size(); ++i)
+        order.append(txtWinNums[i]);
+    order.append(cmdSearch);
+    order.append(txtResults);
+    order.append(txtWinNums.back());
+    return order;
+}
+
 void MatchPage::ClearReport()
 {
     txtResults->clear();

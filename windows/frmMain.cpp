@@ -3,7 +3,6 @@
 #include "FilesystemPath.h"
 #include "FormFonts.h"
 #include "GeneratePage.h"
-#include "LostFocusLineEdit.h"
 #include "MatchPage.h"
 #include "MatchSearch.h"
 #include "SetsFile.h"
@@ -16,11 +15,7 @@
 
 #include <QApplication>
 #include <QLayout>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTabBar>
 
 namespace lotto {
@@ -119,17 +114,8 @@ QAction* frmMain::AddMenuEntry(QMenu* menu, const QString& name, const QString& 
 
 void frmMain::SetTabOrder()
 {
-    QList<QWidget*> order{SSTab1->Strip(), generatePage_->List()};
-    const auto& numbers = generatePage_->NumberBoxes();
-    for (auto box = numbers.rbegin(); box != numbers.rend(); ++box)
-        order.append(*box);
-    order.append(generatePage_->GenerateButton());
-    const auto& winning = matchPage_->WinNums();
-    for (std::size_t i = 0; i + 1 < winning.size(); ++i)
-        order.append(winning[i]);
-    order.append(matchPage_->SearchButton());
-    order.append(matchPage_->Report());
-    order.append(winning.back());
+    const QList<QWidget*> order =
+        QList<QWidget*>{SSTab1->Strip()} + generatePage_->TabOrder() + matchPage_->TabOrder();
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
     SSTab1->Strip()->setFocus(Qt::OtherFocusReason);
@@ -153,10 +139,10 @@ void frmMain::Load()
 
 void frmMain::SetCommandState(bool generated)
 {
-    generatePage_->GenerateButton()->setEnabled(!generated);
+    generatePage_->EnableGenerate(!generated);
     mnuSave->setEnabled(generated);
     mnuExport->setEnabled(generated);
-    matchPage_->SearchButton()->setEnabled(generated);
+    matchPage_->EnableSearch(generated);
 }
 
 void frmMain::GenerateClicked()
