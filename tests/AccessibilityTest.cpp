@@ -232,7 +232,7 @@ protected:
     {
         return WalkFrom(window.Get()).named.at(QString::fromLatin1(name));
     }
-    TabContainer* SSTab1() { return window.Main().Find<TabContainer>("SSTab1"); }
+    TabContainer* SSTab1() { return window.Main().SSTab1(); }
 
     AccessibleWindow window;
 };
@@ -281,8 +281,8 @@ TEST_F(AccessibleMainWindow, MenuBarSpeaksTheEntriesItOffers)
 // screen reader hears "Number 1, 7" and the count of the last search.
 TEST_F(AccessibleMainWindow, ValuesFollowWhatTheWindowShows)
 {
-    auto* list = window.Main().Find<QListWidget>("lstNums");
-    QTest::mouseClick(window.Main().Find<QPushButton>("cmdGen"), Qt::LeftButton);
+    auto* list = window.Main().lstNums();
+    QTest::mouseClick(window.Main().cmdGen(), Qt::LeftButton);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(0)).center());
     QStringList values;
@@ -295,11 +295,11 @@ TEST_F(AccessibleMainWindow, ValuesFollowWhatTheWindowShows)
     SSTab1()->SetCurrentIndex(1);
     const char* draw[] = {"7", "12", "23", "1", "2", "4", "5"};
     for (int i = 0; i < 7; ++i) {
-        auto* box = window.Main().Find<QLineEdit>(QStringLiteral("txtWinNums(%1)").arg(i));
+        auto* box = window.Main().WinningBox(i);
         QTest::mouseClick(box, Qt::LeftButton);
         QTest::keyClicks(box, QString::fromLatin1(draw[i]));
     }
-    QTest::mouseClick(window.Main().Find<QPushButton>("cmdSearch"), Qt::LeftButton);
+    QTest::mouseClick(window.Main().cmdSearch(), Qt::LeftButton);
     const QString summary = window.Main().Find<QLabel>("lblResults")->text();
     ASSERT_NE(summary, "Search Results");
     EXPECT_EQ(Spoken(Node("lblResults")), summary);

@@ -57,11 +57,9 @@ protected:
         QTest::keyRelease(KeyTarget(), Qt::Key_Alt, Qt::NoModifier);
     }
 
-    TabContainer* SSTab1() const { return ui.Find<TabContainer>("SSTab1"); }
-    QListWidget* lstNums() const { return ui.Find<QListWidget>("lstNums"); }
     QWidget* Control(const QString& name) const
     {
-        return name == "strip" ? SSTab1()->Strip() : ui.Find<QWidget>(name);
+        return name == "strip" ? ui.SSTab1()->Strip() : ui.Find<QWidget>(name);
     }
 
     WindowWithDoubles ui;
@@ -106,20 +104,20 @@ TEST_P(PageKey, SwitchesPagesAndKeepsTheFocusInSight)
     // Generated, with a line in the middle of the list current, so that the
     // list could page either way.
     if (c.generated) {
-        QTest::mouseClick(ui.Find<QPushButton>("cmdGen"), Qt::LeftButton);
-        lstNums()->setCurrentRow(50);
+        QTest::mouseClick(ui.cmdGen(), Qt::LeftButton);
+        ui.lstNums()->setCurrentRow(50);
     }
     // A report longer than its box, which could take the page keys to scroll.
     if (c.page == 1)
         ui.Find<QPlainTextEdit>("txtResults")->setPlainText(QStringLiteral("line\n").repeated(60));
-    SSTab1()->SetCurrentIndex(c.page);
+    ui.SSTab1()->SetCurrentIndex(c.page);
     QWidget* control = Control(c.control);
     ASSERT_NE(control, nullptr);
     control->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), control);
 
     Key(c.key, c.modifiers);
-    EXPECT_EQ(SSTab1()->CurrentIndex(), 1 - c.page);
+    EXPECT_EQ(ui.SSTab1()->CurrentIndex(), 1 - c.page);
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_TRUE(QApplication::focusWidget()->isVisible()) << Name(QApplication::focusWidget()).toStdString();
 }
@@ -156,7 +154,7 @@ TEST_P(MenuKeys, RunTheirEntry)
     const MenuKeysCase& c = GetParam();
     ASSERT_TRUE(QApplication::style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation));
     if (c.generated)
-        QTest::mouseClick(ui.Find<QPushButton>("cmdGen"), Qt::LeftButton);
+        QTest::mouseClick(ui.cmdGen(), Qt::LeftButton);
     QStringList triggered;
     for (QAction* action : ui.window->findChildren<QAction*>()) {
         QObject::connect(action, &QAction::triggered, ui.window.get(),
@@ -200,25 +198,25 @@ protected:
 
 TEST_F(KeyboardRun, GeneratesViewsMatchesSavesAndStartsAfresh)
 {
-    ASSERT_EQ(QApplication::focusWidget(), SSTab1()->Strip());
+    ASSERT_EQ(QApplication::focusWidget(), ui.SSTab1()->Strip());
     for (int i = 0; i < 8; ++i)
         Key(Qt::Key_Tab);
     ASSERT_EQ(Name(QApplication::focusWidget()), "cmdGen");
     // No button is the window's default: Enter presses nothing, Space the focused one.
     Key(Qt::Key_Return);
-    EXPECT_EQ(lstNums()->count(), 0);
+    EXPECT_EQ(ui.lstNums()->count(), 0);
     Key(Qt::Key_Space);
-    ASSERT_EQ(lstNums()->count(), 100);
+    ASSERT_EQ(ui.lstNums()->count(), 100);
 
     // Generate! is disabled now; the focus moved on, and Tab reaches the list.
-    while (QApplication::focusWidget() != lstNums())
+    while (QApplication::focusWidget() != ui.lstNums())
         Key(Qt::Key_Tab);
     Key(Qt::Key_Space);
     EXPECT_EQ(ui.Find<QLineEdit>("textNums(0)")->text(), "7");
     Key(Qt::Key_Down);
     EXPECT_EQ(ui.Find<QLineEdit>("textNums(0)")->text(), "3");
     Key(Qt::Key_End);
-    EXPECT_EQ(lstNums()->selectedItems(), QList<QListWidgetItem*>{lstNums()->item(99)});
+    EXPECT_EQ(ui.lstNums()->selectedItems(), QList<QListWidgetItem*>{ui.lstNums()->item(99)});
     Key(Qt::Key_Home);
     EXPECT_EQ(ui.Find<QLineEdit>("textNums(0)")->text(), "7");
 
@@ -244,8 +242,8 @@ TEST_F(KeyboardRun, GeneratesViewsMatchesSavesAndStartsAfresh)
     Key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(ui.dialog.shown.size(), 1u);
     Key(Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(lstNums()->count(), 0);
-    EXPECT_TRUE(ui.Find<QPushButton>("cmdGen")->isEnabled());
+    EXPECT_EQ(ui.lstNums()->count(), 0);
+    EXPECT_TRUE(ui.cmdGen()->isEnabled());
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ void PrintTo(const RepeatCase& c, std::ostream* os) { *os << c.name; }
 
 void GenerateThenNew(WindowWithDoubles& ui)
 {
-    QTest::mouseClick(ui.Find<QPushButton>("cmdGen"), Qt::LeftButton);
+    QTest::mouseClick(ui.cmdGen(), Qt::LeftButton);
     QTest::keyClick(ui.window->windowHandle(), Qt::Key_N, Qt::ControlModifier);
 }
 

@@ -82,17 +82,6 @@ protected:
         ASSERT_EQ(file.write(bytes), bytes.size());
     }
 
-    QListWidget* lstNums() const { return ui.Find<QListWidget>("lstNums"); }
-    QAction* Action(const char* name) const { return ui.Find<QAction>(name); }
-
-    void Generate() { QTest::mouseClick(ui.Find<QPushButton>("cmdGen"), Qt::LeftButton); }
-    void ChooseNew() { QTest::keyClick(ui.window.get(), Qt::Key_N, Qt::ControlModifier); }
-
-    void SelectLine(int row)
-    {
-        const QRect r = lstNums()->visualItemRect(lstNums()->item(row));
-        QTest::mouseClick(lstNums()->viewport(), Qt::LeftButton, {}, r.center());
-    }
 
     // The user presses Ctrl+S and confirms `answer`; an empty one cancels.
     void Save(const QString& answer)
@@ -105,31 +94,31 @@ protected:
     void Export(const QString& answer)
     {
         ui.dialog.answers.push_back(answer);
-        Action("mnuExport")->trigger();
+        ui.Action("mnuExport")->trigger();
     }
 
     // The bytes a save of the list as it stands must write.
     QByteArray ListBytes() const
     {
         QByteArray bytes;
-        for (int i = 0; i < lstNums()->count(); ++i)
-            bytes += lstNums()->item(i)->text().toLatin1() + "\r\n";
+        for (int i = 0; i < ui.lstNums()->count(); ++i)
+            bytes += ui.lstNums()->item(i)->text().toLatin1() + "\r\n";
         return bytes;
     }
 
     WindowState State() const
     {
         WindowState state{};
-        for (int i = 0; i < lstNums()->count(); ++i)
-            state.lines << lstNums()->item(i)->text();
-        for (const QModelIndex& index : lstNums()->selectionModel()->selectedRows())
+        for (int i = 0; i < ui.lstNums()->count(); ++i)
+            state.lines << ui.lstNums()->item(i)->text();
+        for (const QModelIndex& index : ui.lstNums()->selectionModel()->selectedRows())
             state.selectedRows << index.row();
         for (int i = 0; i < 6; ++i)
-            state.boxes << ui.Find<QLineEdit>(QStringLiteral("textNums(%1)").arg(i))->text();
+            state.boxes << ui.Box("textNums", i)->text();
         state.table = ui.window->Generator().Sets();
-        state.commands = {ui.Find<QPushButton>("cmdGen")->isEnabled(), Action("mnuSave")->isEnabled(),
-                          Action("mnuExport")->isEnabled(), ui.Find<QPushButton>("cmdSearch")->isEnabled()};
-        state.page = ui.Find<TabContainer>("SSTab1")->CurrentIndex();
+        state.commands = {ui.cmdGen()->isEnabled(), ui.Action("mnuSave")->isEnabled(),
+                          ui.Action("mnuExport")->isEnabled(), ui.cmdSearch()->isEnabled()};
+        state.page = ui.SSTab1()->CurrentIndex();
         return state;
     }
 
@@ -140,10 +129,10 @@ protected:
 
 TEST_F(SaveWindow, WritesTheListsLinesWithCrLfAndChangesNothingOnScreen)
 {
-    Generate();
-    SelectLine(3);
+    ui.Generate();
+    ui.SelectLine(3);
     // The file holds what the list shows, not the table behind it.
-    lstNums()->item(99)->setText(QStringLiteral("01     02     03     04     05     06     "));
+    ui.lstNums()->item(99)->setText(QStringLiteral("01     02     03     04     05     06     "));
     const WindowState before = State();
 
     Save(At("sets.txt"));
@@ -184,7 +173,7 @@ TEST_P(SaveToName, LeavesOneCopyOfTheLinesUnderThatName)
     const QString name = QString::fromUtf8(c.fileName);
     if (c.oldFile)
         Put(At(name), QByteArray(9000, 'x'));
-    Generate();
+    ui.Generate();
     for (int i = 0; i < c.saves; ++i)
         Save(At(name));
     EXPECT_EQ(Read(At(name)), ListBytes());
@@ -231,8 +220,8 @@ TEST_P(FailedSave, ShowsTheMessageOnceAndLeavesEverythingAsItWas)
         names << c.oldFile;
     }
     names.sort();
-    Generate();
-    SelectLine(42);
+    ui.Generate();
+    ui.SelectLine(42);
     const WindowState before = State();
 
     if (c.writeFailsPartWay)
@@ -262,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(SaveSets, FailedSave, ::testing::ValuesIn(kFailures),
 
 TEST_F(SaveWindow, CancelTouchesNothing)
 {
-    Generate();
+    ui.Generate();
     Save(At("sets.txt"));
     Put(At("sets.txt"), kOldContent);
     const WindowState before = State();
@@ -281,10 +270,10 @@ TEST_F(SaveWindow, CancelTouchesNothing)
 
 TEST_F(SaveWindow, AfterNewAndASecondRunWritesTheSecondRunsLines)
 {
-    Generate();
+    ui.Generate();
     Save(At("first.txt"));
-    ChooseNew();
-    Generate();
+    ui.ChooseNew();
+    ui.Generate();
     Save(At("second.txt"));
     const QByteArray second = ListBytes();
     ASSERT_NE(Read(At("first.txt")), second);
@@ -318,8 +307,8 @@ TEST_P(ExportSets, MakesAnEmptyFileAndShowsNothing)
     ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("folder")));
     if (c.oldFile)
         Put(At(c.path), kOldContent);
-    Generate();
-    SelectLine(7);
+    ui.Generate();
+    ui.SelectLine(7);
     const WindowState before = State();
 
     Export(At(c.path));
