@@ -60,15 +60,15 @@ void frmMain::CreatePages()
 
     generatePage_ = new GeneratePage;
     SSTab1->AddPage(generatePage_, QStringLiteral("Generate Numbers"));
-    connect(generatePage_, &GeneratePage::generateClicked, this, &frmMain::GenerateClicked);
+    connect(generatePage_, &GeneratePage::generateClicked, this, &frmMain::RunGeneration);
     connect(generatePage_, &GeneratePage::lineSelected, this, &frmMain::ShowSelectedSet);
 
     matchPage_ = new MatchPage;
     SSTab1->AddPage(matchPage_, QStringLiteral("Match numbers"));
     matchPage_->ShowWinningBoxes(winningBoxes_);
-    connect(matchPage_, &MatchPage::winningBoxTyped, this, &frmMain::WinningBoxTyped);
-    connect(matchPage_, &MatchPage::winningBoxLeft, this, &frmMain::WinningBoxLostFocus);
-    connect(matchPage_, &MatchPage::searchClicked, this, &frmMain::SearchClicked);
+    connect(matchPage_, &MatchPage::winningBoxTyped, this, &frmMain::KeepTypedText);
+    connect(matchPage_, &MatchPage::winningBoxLeft, this, &frmMain::RunEntryRules);
+    connect(matchPage_, &MatchPage::searchClicked, this, &frmMain::RunSearch);
 
     SSTab1->SetCurrentIndex(0);
 }
@@ -145,7 +145,7 @@ void frmMain::SetCommandState(bool generated)
     matchPage_->EnableSearch(generated);
 }
 
-void frmMain::GenerateClicked()
+void frmMain::RunGeneration()
 {
     generatePage_->AddLines(generator_.GenerateSets());
     SetCommandState(true);
@@ -199,19 +199,19 @@ void frmMain::ExitProgram()
     services_.programEnd.End();
 }
 
-void frmMain::WinningBoxTyped(std::size_t index, const QString& text)
+void frmMain::KeepTypedText(std::size_t index, const QString& text)
 {
     if (!winningBoxes_.Type(index, text.toStdString()))
         matchPage_->ShowWinningBoxes(winningBoxes_);
 }
 
-void frmMain::WinningBoxLostFocus(std::size_t index)
+void frmMain::RunEntryRules(std::size_t index)
 {
     winningBoxes_.EntryRules(index);
     matchPage_->ShowWinningBoxes(winningBoxes_);
 }
 
-void frmMain::SearchClicked()
+void frmMain::RunSearch()
 {
     const WinningTexts texts = winningBoxes_.Texts();
     std::optional<SearchResult> result;
