@@ -24,7 +24,7 @@ private:
     ClockMixedRandom random_;
     QtMessageBoxService messages_;
     QtProgramEnd programEnd_;
-    QtCommonDialog saveDialog_;
+    QtCommonDialog cmDiag_;
     std::unique_ptr<frmMain> window_;
 };
 

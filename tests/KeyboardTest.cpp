@@ -240,7 +240,7 @@ TEST_F(KeyboardRun, GeneratesViewsMatchesSavesAndStartsAfresh)
     EXPECT_TRUE(ui.messages.shown.empty());
 
     Key(Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(ui.dialog.shown.size(), 1u);
+    EXPECT_EQ(ui.cmDiag.shown.size(), 1u);
     Key(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(ui.lstNums()->count(), 0);
     EXPECT_TRUE(ui.cmdGen()->isEnabled());

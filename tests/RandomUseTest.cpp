@@ -328,7 +328,7 @@ Seen WindowUse::Look() const
     for (std::size_t i = 0; i < 6; ++i)
         seen.numbers << ui->Box("textNums", i)->text();
     seen.messages = ui->messages.shown.size();
-    seen.dialogs = ui->dialog.shown.size();
+    seen.dialogs = ui->cmDiag.shown.size();
     return seen;
 }
 
@@ -386,13 +386,13 @@ bool WindowUse::Do(const Step& step)
         case Answer::MissingFolder: name = At(QStringLiteral("no/such/folder/sets.txt")); break;
         case Answer::FolderAsName: name = At(QStringLiteral("folder")); break;
         }
-        ui->dialog.answers = {name};
+        ui->cmDiag.answers = {name};
         std::optional<testing::FileSizeLimit> limit;
         if (answer == Answer::WriteFailsPartWay)
             limit.emplace(1000);
         Press(Qt::CTRL | Qt::Key_S);
         limit.reset();
-        ui->dialog.answers.clear();
+        ui->cmDiag.answers.clear();
         return true;
     }
     case Act::About: {

@@ -86,14 +86,14 @@ protected:
     // The user presses Ctrl+S and confirms `answer`; an empty one cancels.
     void Save(const QString& answer)
     {
-        ui.dialog.answers.push_back(answer);
+        ui.cmDiag.answers.push_back(answer);
         QTest::keyClick(ui.window.get(), Qt::Key_S, Qt::ControlModifier);
     }
 
     // The hidden entry has no working shortcut; its command still exists.
     void Export(const QString& answer)
     {
-        ui.dialog.answers.push_back(answer);
+        ui.cmDiag.answers.push_back(answer);
         ui.Action("mnuExport")->trigger();
     }
 
@@ -141,9 +141,9 @@ TEST_F(SaveWindow, WritesTheListsLinesWithCrLfAndChangesNothingOnScreen)
     EXPECT_EQ(bytes, ListBytes());
     EXPECT_TRUE(bytes.endsWith("01     02     03     04     05     06     \r\n"));
     EXPECT_TRUE(ui.messages.shown.empty());
-    ASSERT_EQ(ui.dialog.shown.size(), 1u);
-    EXPECT_EQ(ui.dialog.shown[0].fileName, QString());
-    EXPECT_EQ(ui.dialog.shown[0].filter, kSaveFilter);
+    ASSERT_EQ(ui.cmDiag.shown.size(), 1u);
+    EXPECT_EQ(ui.cmDiag.shown[0].fileName, QString());
+    EXPECT_EQ(ui.cmDiag.shown[0].filter, kSaveFilter);
     EXPECT_EQ(State(), before);
 }
 
@@ -263,9 +263,9 @@ TEST_F(SaveWindow, CancelTouchesNothing)
     EXPECT_TRUE(ui.messages.shown.empty());
     EXPECT_EQ(State(), before);
     // Each command starts the dialog without the last name, so a cancel never reuses it.
-    ASSERT_EQ(ui.dialog.shown.size(), 3u);
-    EXPECT_EQ(ui.dialog.shown[1].fileName, QString());
-    EXPECT_EQ(ui.dialog.shown[2].fileName, QString());
+    ASSERT_EQ(ui.cmDiag.shown.size(), 3u);
+    EXPECT_EQ(ui.cmDiag.shown[1].fileName, QString());
+    EXPECT_EQ(ui.cmDiag.shown[2].fileName, QString());
 }
 
 TEST_F(SaveWindow, AfterNewAndASecondRunWritesTheSecondRunsLines)
@@ -321,9 +321,9 @@ TEST_P(ExportSets, MakesAnEmptyFileAndShowsNothing)
     names.sort();
     EXPECT_EQ(NamesInFolder(), names);
     EXPECT_TRUE(ui.messages.shown.empty());
-    ASSERT_EQ(ui.dialog.shown.size(), 1u);
-    EXPECT_EQ(ui.dialog.shown[0].fileName, QString());
-    EXPECT_EQ(ui.dialog.shown[0].filter, kExportFilter);
+    ASSERT_EQ(ui.cmDiag.shown.size(), 1u);
+    EXPECT_EQ(ui.cmDiag.shown[0].fileName, QString());
+    EXPECT_EQ(ui.cmDiag.shown[0].filter, kExportFilter);
     EXPECT_EQ(State(), before);
 }
 

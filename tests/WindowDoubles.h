@@ -73,7 +73,7 @@ public:
 struct WindowWithDoubles {
     explicit WindowWithDoubles(RandomScript script = {}) : random(std::move(script))
     {
-        window = std::make_unique<frmMain>(FormServices{random, messages, end, dialog});
+        window = std::make_unique<frmMain>(FormServices{random, messages, end, cmDiag});
     }
 
     // Shows the window and makes it the active one, as a user's click would.
@@ -120,7 +120,7 @@ struct WindowWithDoubles {
     RandomScript random;
     MessageLog messages;
     EndRecorder end;
-    DialogScript dialog;
+    DialogScript cmDiag;
     std::unique_ptr<frmMain> window;
 };
 
