@@ -30,7 +30,10 @@ struct FrameCase {
     int clientWidth, clientHeight;
 };
 
-void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FrameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const FrameCase kFrames[] = {
     {"frmAbout", [] { return std::make_unique<frmAbout>(); }, "About Lotto Ballix", 4680, 4185},
@@ -121,7 +124,10 @@ struct AboutControlCase {
     const char* caption;  // nullptr: checked on its own
 };
 
-void PrintTo(const AboutControlCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AboutControlCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const AboutControlCase kAboutControls[] = {
     {"Label1", 120, 240, 1215, 255, true, "Description"},
@@ -180,9 +186,9 @@ TEST_F(AboutWindow, DescriptionIsTheExactTextAndWrapsWithinItsLabelAtEveryScale)
     const QFontMetrics metrics(label->font());
     EXPECT_GT(metrics.horizontalAdvance(label->text()), label->width());
     EXPECT_TRUE(label->wordWrap());
-    const QRect wrapped = metrics.boundingRect(QRect(0, 0, label->width(), 10000),
-                                               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                                               label->text());
+    const QRect wrapped =
+        metrics.boundingRect(QRect(0, 0, label->width(), 10000),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label->text());
     EXPECT_LE(wrapped.width(), label->width());
     EXPECT_LE(wrapped.height(), label->height());
     EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignTop);

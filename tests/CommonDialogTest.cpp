@@ -44,8 +44,12 @@ struct DialogCase {
     QStringList patterns;
 };
 
-void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DialogCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
+// clang-format off
 const DialogCase kDialogCases[] = {
     {"new_file", kSaveFilter, "sets.txt", false, "Text files (*.txt)", {"*.txt"}},
     {"existing_file_without_a_question", kSaveFilter, "sets.txt", true, "Text files (*.txt)", {"*.txt"}},
@@ -54,6 +58,7 @@ const DialogCase kDialogCases[] = {
     {"web_page_pattern_as_given", kExportFilter, "page.htm", false, "Web Page (*.htm)", {"*htm"}},
     {"cancel", kSaveFilter, nullptr, false, "Text files (*.txt)", {"*.txt"}},
 };
+// clang-format on
 
 class RealDialog : public ::testing::Test, public ::testing::WithParamInterface<DialogCase> {
 protected:

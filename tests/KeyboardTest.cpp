@@ -18,8 +18,8 @@
 namespace lotto {
 namespace {
 
-using testing::RandomScript;
 using testing::Name;
+using testing::RandomScript;
 using testing::WindowWithDoubles;
 
 // The main window, shown and active, driven by keys alone.
@@ -27,10 +27,7 @@ class KeyboardWindow : public ::testing::Test {
 protected:
     explicit KeyboardWindow(RandomScript script = {}) : ui(std::move(script)) {}
 
-    void SetUp() override
-    {
-        ASSERT_TRUE(ui.ShowActive());
-    }
+    void SetUp() override { ASSERT_TRUE(ui.ShowActive()); }
 
     void TearDown() override
     {
@@ -75,7 +72,10 @@ struct PageKeyCase {
     Qt::KeyboardModifiers modifiers;
 };
 
-void PrintTo(const PageKeyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PageKeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
 constexpr Qt::KeyboardModifiers kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
@@ -119,7 +119,8 @@ TEST_P(PageKey, SwitchesPagesAndKeepsTheFocusInSight)
     Key(c.key, c.modifiers);
     EXPECT_EQ(ui.SSTab1()->CurrentIndex(), 1 - c.page);
     ASSERT_NE(QApplication::focusWidget(), nullptr);
-    EXPECT_TRUE(QApplication::focusWidget()->isVisible()) << Name(QApplication::focusWidget()).toStdString();
+    EXPECT_TRUE(QApplication::focusWidget()->isVisible())
+        << Name(QApplication::focusWidget()).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, PageKey, ::testing::ValuesIn(kPageKeys),
@@ -134,8 +135,12 @@ struct MenuKeysCase {
     const char* opens;  // the modal window it opens, or nullptr
 };
 
-void PrintTo(const MenuKeysCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MenuKeysCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
+// clang-format off
 const MenuKeysCase kMenuKeys[] = {
     {"enter_opens_file_and_runs_new", false, {Qt::Key_Return, Qt::Key_Return}, "mnuNew", nullptr},
     {"down_opens_file_on_new", false, {Qt::Key_Down, Qt::Key_Return}, "mnuNew", nullptr},
@@ -146,6 +151,7 @@ const MenuKeysCase kMenuKeys[] = {
     {"enter_then_up_runs_exit", false, {Qt::Key_Return, Qt::Key_Up, Qt::Key_Return}, "mnuExit", nullptr},
     {"escape_leaves_the_menu_bar", false, {Qt::Key_Escape, Qt::Key_Return}, nullptr, nullptr},
 };
+// clang-format on
 
 class MenuKeys : public KeyboardWindow, public ::testing::WithParamInterface<MenuKeysCase> {};
 
@@ -178,7 +184,8 @@ TEST_P(MenuKeys, RunTheirEntry)
 TEST_F(KeyboardWindow, OnlyAltAloneLeadsIntoTheMenus)
 {
     auto* bar = ui.window->menuBar();
-    for (QKeyCombination key : {Qt::ALT | Qt::Key_F, Qt::ALT | Qt::Key_A, QKeyCombination(Qt::Key_F10)}) {
+    for (QKeyCombination key :
+         {Qt::ALT | Qt::Key_F, Qt::ALT | Qt::Key_A, QKeyCombination(Qt::Key_F10)}) {
         Key(key.key(), key.keyboardModifiers());
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << key.toCombined();
         EXPECT_EQ(bar->activeAction(), nullptr) << key.toCombined();
@@ -193,7 +200,10 @@ INSTANTIATE_TEST_SUITE_P(Keyboard, MenuKeys, ::testing::ValuesIn(kMenuKeys),
 
 class KeyboardRun : public KeyboardWindow {
 protected:
-    KeyboardRun() : KeyboardWindow(RandomScript::OfNumbers({7, 12, 23, 31, 40, 45, 3, 9, 27, 33, 41, 2})) {}
+    KeyboardRun()
+        : KeyboardWindow(RandomScript::OfNumbers({7, 12, 23, 31, 40, 45, 3, 9, 27, 33, 41, 2}))
+    {
+    }
 };
 
 TEST_F(KeyboardRun, GeneratesViewsMatchesSavesAndStartsAfresh)
@@ -235,8 +245,9 @@ TEST_F(KeyboardRun, GeneratesViewsMatchesSavesAndStartsAfresh)
     Key(Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_EQ(Name(QApplication::focusWidget()), "cmdSearch");
     Key(Qt::Key_Space);
-    EXPECT_TRUE(ui.Find<QPlainTextEdit>("txtResults")->toPlainText().startsWith(
-        "There were 3 numbers in set -> 0\n"));
+    EXPECT_TRUE(ui.Find<QPlainTextEdit>("txtResults")
+                    ->toPlainText()
+                    .startsWith("There were 3 numbers in set -> 0\n"));
     EXPECT_TRUE(ui.messages.shown.empty());
 
     Key(Qt::Key_S, Qt::ControlModifier);

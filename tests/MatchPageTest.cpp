@@ -90,7 +90,8 @@ protected:
 
     std::string BoxLocks() const
     {
-        return testing::LockPattern([this](std::size_t k) { return ui.WinningBox(k)->isReadOnly(); });
+        return testing::LockPattern(
+            [this](std::size_t k) { return ui.WinningBox(k)->isReadOnly(); });
     }
 
     WindowWithDoubles ui;
@@ -126,7 +127,10 @@ struct FocusPathCase {
     bool rulesRun;
 };
 
-void PrintTo(const FocusPathCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FocusPathCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class FocusPath : public MatchWindow, public ::testing::WithParamInterface<FocusPathCase> {
 public:
@@ -157,7 +161,8 @@ public:
     {
         // Test input brings no context-menu event on this platform; the box gets the event itself.
         const QPoint centre = ui.WinningBox(0)->rect().center();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, centre, ui.WinningBox(0)->mapToGlobal(centre));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, centre,
+                                ui.WinningBox(0)->mapToGlobal(centre));
         QApplication::sendEvent(ui.WinningBox(0), &event);
         ASSERT_NE(QApplication::activePopupWidget(), nullptr);
     }
@@ -208,7 +213,10 @@ struct TypingCase {
     const char* locks;
 };
 
-void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TypingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const TypingCase kTypingCases[] = {
     {"typed_digits_stop_at_two", 0, false, "4567", "45", "..LLLL."},
@@ -246,15 +254,20 @@ struct TabOrderCase {
     QStringList order;
 };
 
-void PrintTo(const TabOrderCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TabOrderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const QStringList kBoxesZeroToFive{"txtWinNums(0)", "txtWinNums(1)", "txtWinNums(2)",
                                    "txtWinNums(3)", "txtWinNums(4)", "txtWinNums(5)"};
 
+// clang-format off
 const TabOrderCase kTabOrders[] = {
     {"search_enabled", true, kBoxesZeroToFive + QStringList{"cmdSearch", "txtResults", "txtWinNums(6)", "SSTab1Strip"}},
     {"search_disabled", false, kBoxesZeroToFive + QStringList{"txtResults", "txtWinNums(6)", "SSTab1Strip"}},
 };
+// clang-format on
 
 class MatchTabOrder : public MatchWindow, public ::testing::WithParamInterface<TabOrderCase> {};
 
@@ -267,7 +280,8 @@ TEST_P(MatchTabOrder, WalksThePageInOrder)
     QStringList walked;
     for (qsizetype i = 0; i < c.order.size(); ++i) {
         QTest::keyClick(Focus(), Qt::Key_Tab);
-        walked << (Focus() == ui.SSTab1()->Strip() ? QStringLiteral("SSTab1Strip") : Focus()->objectName());
+        walked << (Focus() == ui.SSTab1()->Strip() ? QStringLiteral("SSTab1Strip")
+                                                   : Focus()->objectName());
     }
     EXPECT_EQ(walked, c.order);
 }
@@ -323,7 +337,8 @@ TEST_F(SearchWindow, ASecondSearchReplacesTheReport)
     const auto expected = SearchSets(BoxTexts(), ui.window->Generator().Sets());
     ASSERT_TRUE(expected.has_value());
     EXPECT_NE(QString::fromStdString(expected->report), first);
-    EXPECT_EQ(ReportLines().size() - 1, std::count(expected->report.begin(), expected->report.end(), '\n'));
+    EXPECT_EQ(ReportLines().size() - 1,
+              std::count(expected->report.begin(), expected->report.end(), '\n'));
     EXPECT_EQ(lblResults()->text().toStdString(), expected->summary);
 }
 
@@ -333,7 +348,10 @@ struct EmptyBoxCase {
     std::size_t emptied;
 };
 
-void PrintTo(const EmptyBoxCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EmptyBoxCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const EmptyBoxCase kEmptyBoxes[] = {
     {"box0_empty", 0},

@@ -33,10 +33,7 @@ std::string Text(const QString& text)
 
 class OwnedWindows : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(ui.ShowActive());
-    }
+    void SetUp() override { ASSERT_TRUE(ui.ShowActive()); }
 
     void TearDown() override { ui.window.reset(); }
 
@@ -68,8 +65,8 @@ protected:
             "current line " + std::to_string(list->currentRow()),
             "report " + Text(Find<QPlainTextEdit>("txtResults")->toPlainText()),
             "summary " + Text(Find<QLabel>("lblResults")->text()),
-            "focus " + Text(ui.window->focusWidget() ? ui.window->focusWidget()->objectName()
-                                                      : QString()),
+            "focus " +
+                Text(ui.window->focusWidget() ? ui.window->focusWidget()->objectName() : QString()),
         };
         for (int i = 0; i < list->count(); ++i)
             state.push_back("line " + Text(list->item(i)->text()));
@@ -82,7 +79,8 @@ protected:
             state.push_back(std::string(command) +
                             (Find<QPushButton>(command)->isEnabled() ? " on" : " off"));
         for (const char* command : {"mnuSave", "mnuExport"})
-            state.push_back(std::string(command) + (ui.Action(command)->isEnabled() ? " on" : " off"));
+            state.push_back(std::string(command) +
+                            (ui.Action(command)->isEnabled() ? " on" : " off"));
         return state;
     }
 
@@ -109,7 +107,10 @@ struct OwnedCase {
     const char* caption;
 };
 
-void PrintTo(const OwnedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OwnedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const OwnedCase kOwned[] = {
     {"about", "mnuLotto", "frmAbout", "About Lotto Ballix"},
@@ -124,7 +125,7 @@ TEST_P(OwnedWindow, BlocksTheMainWindowAndLeavesItAsItWas)
     BusyMainWindow();
     const std::vector<std::string> before = MainWindowState();
 
-    const bool shown = WhileModal([&] { ui.Action(c.entry)->trigger(); }, [&](QWidget& window) {
+    const auto whileShown = [&](QWidget& window) {
         EXPECT_EQ(window.objectName(), c.window);
         EXPECT_EQ(window.windowTitle(), c.caption);
         EXPECT_EQ(window.parentWidget(), ui.window.get());
@@ -148,7 +149,8 @@ TEST_P(OwnedWindow, BlocksTheMainWindowAndLeavesItAsItWas)
         EXPECT_FALSE(waited);
         EXPECT_EQ(ui.window->findChildren<QWidget*>(c.window).size(), 1);
         EXPECT_EQ(QApplication::activeModalWidget(), &window);
-    });
+    };
+    const bool shown = WhileModal([&] { ui.Action(c.entry)->trigger(); }, whileShown);
     EXPECT_TRUE(shown) << "the command returned before its window closed";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(MainWindowState(), before);
@@ -194,7 +196,7 @@ std::vector<std::string> Look(const QWidget& window)
 TEST_F(OwnedWindows, AboutShowsTheSameContentEachTimeWhateverHappenedBefore)
 {
     std::vector<std::string> first, second;
-    ASSERT_TRUE(WhileModal([&] { ui.Action("mnuLotto")->trigger(); }, [&](QWidget& window) {
+    const auto changeEverything = [&](QWidget& window) {
         first = Look(window);
         // Whatever changes during one showing is gone by the next.
         window.findChild<QLabel*>("Label3")->setText("changed");
@@ -202,7 +204,8 @@ TEST_F(OwnedWindows, AboutShowsTheSameContentEachTimeWhateverHappenedBefore)
         window.findChild<QWidget*>("Picture1")->move(0, 0);
         window.setWindowTitle("changed");
         window.setPalette(QPalette(Qt::black));
-    }));
+    };
+    ASSERT_TRUE(WhileModal([&] { ui.Action("mnuLotto")->trigger(); }, changeEverything));
     ASSERT_TRUE(WhileModal([&] { ui.Action("mnuLotto")->trigger(); },
                            [&](QWidget& window) { second = Look(window); }));
     EXPECT_EQ(first, second);
@@ -219,7 +222,8 @@ TEST_F(OwnedWindows, MainWindowShowsTheProgramIcon)
         EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << size;
     }
     const QImage ball = icon.pixmap(QSize(32, 32)).toImage();
-    const QImage help = QIcon(QStringLiteral(":/lotto/help-32.png")).pixmap(QSize(32, 32)).toImage();
+    const QImage help =
+        QIcon(QStringLiteral(":/lotto/help-32.png")).pixmap(QSize(32, 32)).toImage();
     EXPECT_NE(ball, help);
 }
 

@@ -322,8 +322,8 @@ Seen WindowUse::Look() const
     seen.summary = Find<QLabel>("lblResults")->text();
     for (std::size_t k = 0; k < kWinningBoxCount; ++k)
         seen.boxTexts[k] = ui->Box("txtWinNums", k)->text().toStdString();
-    seen.boxLocks =
-        testing::LockPattern([this](std::size_t k) { return ui->Box("txtWinNums", k)->isReadOnly(); });
+    seen.boxLocks = testing::LockPattern(
+        [this](std::size_t k) { return ui->Box("txtWinNums", k)->isReadOnly(); });
     seen.model = ui->window->Winning();
     for (std::size_t i = 0; i < 6; ++i)
         seen.numbers << ui->Box("textNums", i)->text();
@@ -632,7 +632,10 @@ struct FixedRun {
     std::vector<Step> steps;
 };
 
-void PrintTo(const FixedRun& r, std::ostream* os) { *os << r.name; }
+void PrintTo(const FixedRun& r, std::ostream* os)
+{
+    *os << r.name;
+}
 
 const int kTab = KeyRow(QKeyCombination(Qt::Key_Tab));
 const int kSelectAll = KeyRow(Qt::CTRL | Qt::Key_A);

@@ -61,7 +61,10 @@ struct RepeatCase {
     std::function<void(WindowWithDoubles&)> once;
 };
 
-void PrintTo(const RepeatCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RepeatCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 void GenerateThenNew(WindowWithDoubles& ui)
 {
@@ -85,10 +88,7 @@ const RepeatCase kRepeats[] = {
 
 class RepeatedUse : public ::testing::TestWithParam<RepeatCase> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(ui.ShowActive());
-    }
+    void SetUp() override { ASSERT_TRUE(ui.ShowActive()); }
 
     void TearDown() override { ui.window.reset(); }
 

@@ -63,8 +63,8 @@ protected:
 
     QStringList NamesInFolder() const
     {
-        return QDir(folder_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                              QDir::Name);
+        return QDir(folder_.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     }
 
     static std::optional<QByteArray> Read(const QString& path)
@@ -81,7 +81,6 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(bytes), bytes.size());
     }
-
 
     // The user presses Ctrl+S and confirms `answer`; an empty one cancels.
     void Save(const QString& answer)
@@ -155,7 +154,10 @@ struct NameCase {
     int saves;
 };
 
-void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const NameCase kNames[] = {
     {"new_file", "sets.txt", false, 1},
@@ -188,17 +190,23 @@ INSTANTIATE_TEST_SUITE_P(SaveSets, SaveToName, ::testing::ValuesIn(kNames),
 // file, the window as it was, and a save elsewhere works right after.
 struct FailureCase {
     const char* name;
-    QString path;            // in the test folder, which holds a folder "folder"
-    const char* oldFile;     // made beforehand, holding kOldContent
+    QString path;         // in the test folder, which holds a folder "folder"
+    const char* oldFile;  // made beforehand, holding kOldContent
     QFile::Permissions oldPermissions;
     bool writeFailsPartWay;
 };
 
-void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-const QFile::Permissions kReadWrite = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
-const QFile::Permissions kReadOnly = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
+const QFile::Permissions kReadWrite =
+    QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+const QFile::Permissions kReadOnly =
+    QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
 
+// clang-format off
 const FailureCase kFailures[] = {
     {"missing_folder", QStringLiteral("no/such/folder/sets.txt"), nullptr, {}, false},
     {"folder_given_as_the_path", QStringLiteral("folder"), nullptr, {}, false},
@@ -206,6 +214,7 @@ const FailureCase kFailures[] = {
     {"name_the_system_refuses", QString(300, QLatin1Char('n')) + QStringLiteral(".txt"), nullptr, {}, false},
     {"write_fails_part_way", QStringLiteral("sets.txt"), "sets.txt", kReadWrite, true},
 };
+// clang-format on
 
 class FailedSave : public SaveWindow, public ::testing::WithParamInterface<FailureCase> {};
 
@@ -289,7 +298,10 @@ struct ExportCase {
     bool created;
 };
 
-void PrintTo(const ExportCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ExportCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const ExportCase kExports[] = {
     {"creates_an_empty_file", QStringLiteral("page.htm"), false, true},

@@ -106,7 +106,10 @@ struct FitCase {
     int tab;
 };
 
-void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const FitCase kFits[] = {
     {"bonus_label_generate", false, "Label2", Shape::Label, nullptr, 0},

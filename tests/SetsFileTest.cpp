@@ -164,7 +164,10 @@ struct SaveCase {
     int saves;
 };
 
-void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SaveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const SaveCase kSaves[] = {
     {"new_file", "sets.txt", std::nullopt, 1},
@@ -201,7 +204,10 @@ struct ModeCase {
     unsigned savedMode;
 };
 
-void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ModeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const ModeCase kModes[] = {
     {"existing_group_readable", 0640, 022, 0640},
@@ -256,14 +262,19 @@ struct LinkCase {
     bool finalExists;
 };
 
-void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LinkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
+// clang-format off
 const LinkCase kLinks[] = {
     {"same_folder", {{"a/link.txt", "real.txt"}}, "a/real.txt", true},
     {"other_folder", {{"a/link.txt", "../b/real.txt"}}, "b/real.txt", true},
     {"chain_of_links", {{"a/link.txt", "hop.txt"}, {"a/hop.txt", "../b/real.txt"}}, "b/real.txt", true},
     {"dangling_link", {{"a/link.txt", "../b/new.txt"}}, "b/new.txt", false},
 };
+// clang-format on
 
 class SaveThroughLink : public SetsFileFolder, public ::testing::WithParamInterface<LinkCase> {};
 
@@ -307,15 +318,16 @@ TEST_F(SetsFileFolder, LinkToAnAbsolutePathAndLinksInACircle)
     fs::create_symlink("round2.txt", At("round1.txt"));
     fs::create_symlink("round1.txt", At("round2.txt"));
     EXPECT_EQ(SaveAndCount(At("round1.txt")), (Outcome{false, false}));
-    EXPECT_EQ(NamesIn(folder_), (std::set<fs::path>{"real.txt", "absolute.txt", "round1.txt", "round2.txt"}));
+    EXPECT_EQ(NamesIn(folder_),
+              (std::set<fs::path>{"real.txt", "absolute.txt", "round1.txt", "round2.txt"}));
 }
 
 // Saves that fail. Each leaves the old file exactly as it was, or no file
 // where there was none, no new file of its own, and no file open.
 enum class Runner {
     ThisProcess,
-    NormalUser,     // a child process without root's rights
-    SmallFileLimit, // a child process whose files cannot grow past 1000 bytes
+    NormalUser,      // a child process without root's rights
+    SmallFileLimit,  // a child process whose files cannot grow past 1000 bytes
 };
 
 struct FailureCase {
@@ -327,8 +339,12 @@ struct FailureCase {
     Runner runner;
 };
 
-void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
+// clang-format off
 const FailureCase kFailures[] = {
     {"missing_folder", "no/such/folder/sets.txt", nullptr, 0, false, Runner::ThisProcess},
     {"folder_given_as_the_path", "folder", nullptr, 0, false, Runner::ThisProcess},
@@ -341,6 +357,7 @@ const FailureCase kFailures[] = {
     {"name_with_a_nul", std::string("sets\0.txt", 9), nullptr, 0, false, Runner::ThisProcess},
     {"linked_to_a_missing_folder", "link.txt", nullptr, 0, false, Runner::ThisProcess},
 };
+// clang-format on
 
 class FailedSave : public SetsFileFolder, public ::testing::WithParamInterface<FailureCase> {};
 
@@ -387,7 +404,9 @@ TEST_F(SetsFileFolder, SameLimitLetsASmallerFileThrough)
     const fs::path path = At("sets.txt");
     GiveToUnprivilegedUser(folder_);
     const std::optional<int> saved = RunInChild(kSmallFileLimit, [&] {
-        return WriteSetsFile(path, std::vector<std::string>(kLines.begin(), kLines.begin() + 20)) ? 1 : 0;
+        return WriteSetsFile(path, std::vector<std::string>(kLines.begin(), kLines.begin() + 20))
+                   ? 1
+                   : 0;
     });
     EXPECT_EQ(saved, 1);
     EXPECT_EQ(Read(path).value().size(), 20u * 44u);
@@ -402,7 +421,10 @@ struct LockedFolderCase {
     bool saved;
 };
 
-void PrintTo(const LockedFolderCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LockedFolderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const LockedFolderCase kLockedFolders[] = {
     {"writable_file_is_written_in_place", 0644, false, true},
@@ -411,7 +433,8 @@ const LockedFolderCase kLockedFolders[] = {
     {"write_in_place_fails_part_way", 0644, true, false},
 };
 
-class LockedFolder : public SetsFileFolder, public ::testing::WithParamInterface<LockedFolderCase> {};
+class LockedFolder : public SetsFileFolder,
+                     public ::testing::WithParamInterface<LockedFolderCase> {};
 
 TEST_P(LockedFolder, SavesOnlyWhereAPlainWriteCould)
 {
@@ -459,7 +482,10 @@ struct EmptyFileCase {
     bool created;
 };
 
-void PrintTo(const EmptyFileCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EmptyFileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const EmptyFileCase kEmptyFiles[] = {
     {"new_file", "page.htm", std::nullopt, true},

@@ -24,18 +24,15 @@
 namespace lotto {
 namespace {
 
-using testing::RandomScript;
 using testing::Name;
+using testing::RandomScript;
 using testing::WindowWithDoubles;
 
 class MainWindow : public ::testing::Test {
 protected:
     explicit MainWindow(RandomScript script = {}) : ui(std::move(script)) {}
 
-    void SetUp() override
-    {
-        ASSERT_TRUE(ui.ShowActive());
-    }
+    void SetUp() override { ASSERT_TRUE(ui.ShowActive()); }
 
     void TearDown() override { ui.window.reset(); }
 
@@ -159,7 +156,8 @@ TEST_F(MainWindow, NewOnOpeningChangesNothingAndGenerateAfterNewListsAFreshRun)
     ui.ChooseNew();
     ui.Generate();
     EXPECT_EQ(ui.lstNums()->count(), 100);
-    EXPECT_EQ(ui.lstNums()->item(0)->text().toStdString(), SetLine(ui.window->Generator().Sets()[0]));
+    EXPECT_EQ(ui.lstNums()->item(0)->text().toStdString(),
+              SetLine(ui.window->Generator().Sets()[0]));
     EXPECT_EQ(NumberTexts(), QStringList(6, QString()));
 }
 
@@ -171,7 +169,10 @@ struct InertKeyCase {
     const char* entry;
 };
 
-void PrintTo(const InertKeyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const InertKeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const InertKeyCase kInertKeys[] = {
     {"ctrl_s_initial", false, Qt::CTRL | Qt::Key_S, "mnuSave"},
@@ -196,7 +197,8 @@ TEST_P(InertKey, RunsNoCommand)
     if (auto* action = qobject_cast<QAction*>(entry))
         spy = std::make_unique<QSignalSpy>(action, &QAction::triggered);
     else
-        spy = std::make_unique<QSignalSpy>(qobject_cast<QPushButton*>(entry), &QPushButton::clicked);
+        spy =
+            std::make_unique<QSignalSpy>(qobject_cast<QPushButton*>(entry), &QPushButton::clicked);
     QTest::keyClick(QApplication::focusWidget(), c.key.key(), c.key.keyboardModifiers());
     EXPECT_EQ(spy->count(), 0);
 }
@@ -292,7 +294,10 @@ struct PlaceCase {
     bool bold;
 };
 
-void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PlaceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const PlaceCase kPlaces[] = {
     {"Label2", 3720, 720, 735, 255, "MS Sans Serif", 8.25, false},

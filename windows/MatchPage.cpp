@@ -29,8 +29,8 @@ void MatchPage::CreateControls()
     const QFont boxFont = FormFont(sansSerif, 12, {.bold = true});
     for (std::size_t i = 0; i < txtWinNums.size(); ++i) {
         auto* box = new LostFocusLineEdit(this);
-        ShapeNumberBox(*box, QStringLiteral("txtWinNums(%1)").arg(i), 240 + 600 * static_cast<int>(i),
-                       960, boxFont);
+        ShapeNumberBox(*box, QStringLiteral("txtWinNums(%1)").arg(i),
+                       240 + 600 * static_cast<int>(i), 960, boxFont);
         box->setMaxLength(kWinningBoxMaxLength);
         txtWinNums[i] = box;
         connect(box, &QLineEdit::textEdited, this,

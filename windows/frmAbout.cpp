@@ -53,8 +53,8 @@ void frmAbout::CreateControls()
                                      "lotto numbers which you can then save and play yourself or "
                                      "match the up with the winning lotto numbers. "),
                       120, 600, 4095, 1575);
-    Label4 = AddLabel(QStringLiteral("Label4"), QStringLiteral("Programmed by the Ballix team"), 120,
-                      2640, 3375, 495);
+    Label4 = AddLabel(QStringLiteral("Label4"), QStringLiteral("Programmed by the Ballix team"),
+                      120, 2640, 3375, 495);
 
     // The picture box covers the foot of the credit label, below its one line.
     Picture1->raise();

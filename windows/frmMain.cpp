@@ -94,8 +94,8 @@ void frmMain::CreateMenus()
 
     QMenu* mnuAbout = menuBar()->addMenu(QStringLiteral("About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
-    mnuLotto = AddMenuEntry(mnuAbout, QStringLiteral("mnuLotto"), QStringLiteral("Lotto Ballix"), {},
-                            &frmMain::ShowAbout);
+    mnuLotto = AddMenuEntry(mnuAbout, QStringLiteral("mnuLotto"), QStringLiteral("Lotto Ballix"),
+                            {}, &frmMain::ShowAbout);
     mnuHelp = AddMenuEntry(nullptr, QStringLiteral("mnuHelp"), QStringLiteral("Help"),
                            QKeySequence(Qt::Key_F1), &frmMain::ShowHelp);
 }
@@ -128,8 +128,8 @@ void frmMain::PlaceWindow()
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     const QSize size = sizeHint();
     const int menuHeight = size.height() - centralWidget()->height();
-    setGeometry(TwipsToPixels(kMainWindowLeftTwips), TwipsToPixels(kMainWindowTopTwips) - menuHeight,
-                size.width(), size.height());
+    setGeometry(TwipsToPixels(kMainWindowLeftTwips),
+                TwipsToPixels(kMainWindowTopTwips) - menuHeight, size.width(), size.height());
 }
 
 void frmMain::Load()

@@ -6,7 +6,10 @@
 namespace lotto {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The mantissa of a numeric text, without its spaces and sign; empty when the
 // text does not follow the grammar.
