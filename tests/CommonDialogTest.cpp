@@ -46,8 +46,12 @@ struct DialogCase {
     bool typedWithoutFolder = false;  // then it names a file in the dialog's folder
 };
 
-void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DialogCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
+// clang-format off
 const DialogCase kDialogCases[] = {
     {"new_file", kSaveFilter, "sets.txt", false, "Text files (*.txt)", {"*.txt"}},
     {"existing_file_without_a_question", kSaveFilter, "sets.txt", true, "Text files (*.txt)", {"*.txt"}},
@@ -60,6 +64,7 @@ const DialogCase kDialogCases[] = {
     {"double_quotes_in_a_bare_name", kSaveFilter, "my \"lucky\" sets.txt", false, "Text files (*.txt)", {"*.txt"}, true},
     {"name_in_double_quotes", kSaveFilter, "\"lucky\"", true, "Text files (*.txt)", {"*.txt"}},
 };
+// clang-format on
 
 class RealDialog : public ::testing::Test, public ::testing::WithParamInterface<DialogCase> {
 protected:

@@ -48,7 +48,7 @@ protected:
     std::unique_ptr<frmAbout> about = std::make_unique<frmAbout>();
 };
 
-TEST_F(Scaling, DrawAtTheScaleFactor)
+TEST_F(Scaling, DrawsAtEveryScale)
 {
     EXPECT_DOUBLE_EQ(ui.window->devicePixelRatioF(), ScaleFactor());
     EXPECT_DOUBLE_EQ(about->devicePixelRatioF(), ScaleFactor());
@@ -63,7 +63,10 @@ struct FitCase {
     int tab;
 };
 
-void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const FitCase kFits[] = {
     {"bonus_label_generate", false, "Label2", Shape::Label, nullptr, 0},
@@ -85,7 +88,7 @@ const FitCase kFits[] = {
 
 class TextFit : public Scaling, public ::testing::WithParamInterface<FitCase> {};
 
-TEST_P(TextFit, ShowsWholeInItsControl)
+TEST_P(TextFit, ShowsWholeInItsControlAtEveryScale)
 {
     const FitCase& c = GetParam();
     QWidget* window = c.about ? static_cast<QWidget*>(about.get()) : ui.window.get();

@@ -28,10 +28,10 @@ using testing::RunInChild;
 std::vector<std::string> SampleLines()
 {
     std::vector<std::string> lines;
-    for (int k = 0; k < 100; ++k) {
+    for (std::size_t k = 0; k < kSetCount; ++k) {
         Set set{};
         for (std::size_t i = 0; i < set.size(); ++i)
-            set[i] = static_cast<Number>((k * 6 + static_cast<int>(i)) % 49 + 1);
+            set[i] = static_cast<Number>((k * set.size() + i) % kHighestNumber + 1);
         lines.push_back(SetLine(set));
     }
     lines[0] = SetLine({7, 12, 23, 31, 40, 45});
@@ -152,11 +152,12 @@ TEST_F(SetsFileFolder, WritesEveryLineWithCrLfAndNothingElse)
     const fs::path path = At("sets.txt");
     ASSERT_TRUE(WriteSetsFile(path, kLines));
     const std::string bytes = Read(path).value();
-    ASSERT_EQ(bytes.size(), 4400u);
-    EXPECT_EQ(bytes.substr(0, 44), "07     12     23     31     40     45     \r\n");
+    ASSERT_EQ(bytes.size(), kSetsFileSize);
+    EXPECT_EQ(bytes.substr(0, kSetsFileLineSize), "07     12     23     31     40     45     \r\n");
     for (std::size_t k = 0; k < kLines.size(); ++k)
-        EXPECT_EQ(bytes.substr(44 * k, 44), kLines[k] + "\r\n") << "line " << k;
-    EXPECT_EQ(bytes.substr(4398), "\r\n");
+        EXPECT_EQ(bytes.substr(kSetsFileLineSize * k, kSetsFileLineSize), kLines[k] + "\r\n")
+            << "line " << k;
+    EXPECT_EQ(bytes.substr(kSetsFileSize - 2), "\r\n");
     EXPECT_EQ(bytes.find_first_not_of("0123456789 \r\n"), std::string::npos);
 }
 
@@ -169,7 +170,10 @@ struct SaveCase {
     int saves;
 };
 
-void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SaveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const SaveCase kSaves[] = {
     {"new_file", "sets.txt", std::nullopt, 1},
@@ -206,7 +210,10 @@ struct ModeCase {
     unsigned savedMode;
 };
 
-void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ModeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const ModeCase kModes[] = {
     {"existing_group_readable", 0640, 022, 0640},
@@ -261,14 +268,19 @@ struct LinkCase {
     bool finalExists;
 };
 
-void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LinkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
+// clang-format off
 const LinkCase kLinks[] = {
     {"same_folder", {{"a/link.txt", "real.txt"}}, "a/real.txt", true},
     {"other_folder", {{"a/link.txt", "../b/real.txt"}}, "b/real.txt", true},
     {"chain_of_links", {{"a/link.txt", "hop.txt"}, {"a/hop.txt", "../b/real.txt"}}, "b/real.txt", true},
     {"dangling_link", {{"a/link.txt", "../b/new.txt"}}, "b/new.txt", false},
 };
+// clang-format on
 
 class SaveThroughLink : public SetsFileFolder, public ::testing::WithParamInterface<LinkCase> {};
 
@@ -312,15 +324,16 @@ TEST_F(SetsFileFolder, LinkToAnAbsolutePathAndLinksInACircle)
     fs::create_symlink("round2.txt", At("round1.txt"));
     fs::create_symlink("round1.txt", At("round2.txt"));
     EXPECT_EQ(SaveAndCount(At("round1.txt")), (Outcome{false, false}));
-    EXPECT_EQ(NamesIn(folder_), (std::set<fs::path>{"real.txt", "absolute.txt", "round1.txt", "round2.txt"}));
+    EXPECT_EQ(NamesIn(folder_),
+              (std::set<fs::path>{"real.txt", "absolute.txt", "round1.txt", "round2.txt"}));
 }
 
 // Saves that fail. Each leaves the old file exactly as it was, or no file
 // where there was none, no new file of its own, and no file open.
 enum class Runner {
     ThisProcess,
-    NormalUser,     // a child process without root's rights
-    SmallFileLimit, // a child process whose files cannot grow past 1000 bytes
+    NormalUser,      // a child process without root's rights
+    SmallFileLimit,  // a child process whose files cannot grow past 1000 bytes
 };
 
 struct FailureCase {
@@ -332,8 +345,12 @@ struct FailureCase {
     Runner runner;
 };
 
-void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
+// clang-format off
 const FailureCase kFailures[] = {
     {"missing_folder", "no/such/folder/sets.txt", nullptr, 0, false, Runner::ThisProcess},
     {"folder_given_as_the_path", "folder", nullptr, 0, false, Runner::ThisProcess},
@@ -346,6 +363,7 @@ const FailureCase kFailures[] = {
     {"name_with_a_nul", std::string("sets\0.txt", 9), nullptr, 0, false, Runner::ThisProcess},
     {"linked_to_a_missing_folder", "link.txt", nullptr, 0, false, Runner::ThisProcess},
 };
+// clang-format on
 
 class FailedSave : public SetsFileFolder, public ::testing::WithParamInterface<FailureCase> {};
 
@@ -392,7 +410,9 @@ TEST_F(SetsFileFolder, SameLimitLetsASmallerFileThrough)
     const fs::path path = At("sets.txt");
     GiveToUnprivilegedUser(folder_);
     const std::optional<int> saved = RunInChild(kSmallFileLimit, [&] {
-        return WriteSetsFile(path, std::vector<std::string>(kLines.begin(), kLines.begin() + 20)) ? 1 : 0;
+        return WriteSetsFile(path, std::vector<std::string>(kLines.begin(), kLines.begin() + 20))
+                   ? 1
+                   : 0;
     });
     EXPECT_EQ(saved, 1);
     EXPECT_EQ(Read(path).value().size(), 20u * 44u);
@@ -410,7 +430,10 @@ struct LockedFolderCase {
     bool saved;
 };
 
-void PrintTo(const LockedFolderCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LockedFolderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 constexpr std::size_t kOneMiB = std::size_t{1} << 20;
 
@@ -423,7 +446,8 @@ const LockedFolderCase kLockedFolders[] = {
     {"file_over_1_MiB_is_not_replaced", 0644, kOneMiB + 1, false, false},
 };
 
-class LockedFolder : public SetsFileFolder, public ::testing::WithParamInterface<LockedFolderCase> {};
+class LockedFolder : public SetsFileFolder,
+                     public ::testing::WithParamInterface<LockedFolderCase> {};
 
 TEST_P(LockedFolder, SavesOnlyWhereAPlainWriteCouldAndKeepsTheOldBytesOtherwise)
 {
@@ -705,7 +729,10 @@ struct EmptyFileCase {
     bool created;
 };
 
-void PrintTo(const EmptyFileCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EmptyFileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const EmptyFileCase kEmptyFiles[] = {
     {"new_file", "page.htm", std::nullopt, true},

@@ -18,7 +18,6 @@ public:
     void SetFileName(const QString& fileName) { fileName_ = fileName; }
     const QString& FileName() const { return fileName_; }
     void SetFilter(const QString& filter) { filter_ = filter; }
-    const QString& Filter() const { return filter_; }
 
     // Modal; returns when the user has confirmed a name or cancelled.
     virtual void ShowSave(QWidget* owner) = 0;

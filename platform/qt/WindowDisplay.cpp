@@ -31,7 +31,7 @@ private:
 
 }  // namespace
 
-void QtWindowDisplay::ShowModal(QWidget& window, QWidget& owner)
+void ShowModal(QWidget& window, QWidget& owner)
 {
     // An owned window stays above its owner and has no task bar button. Qt
     // names the owner to the window system (on X11, WM_TRANSIENT_FOR) only
