@@ -1,10 +1,10 @@
-// The save's Win32 branch, through the public save call: the cases of the
+// The safe replace's Win32 branch, through its public calls: the cases of the
 // POSIX table that Windows (here: Wine) can make, and the Windows ones, the
 // read-only and hidden attributes and names beyond ASCII. Failures that no
 // real file can be made to show come from the file-call double.
 
-#include "SetLine.h"
-#include "SetsFile.h"
+#include "SafeReplace.h"
+#include "SampleContent.h"
 #include "WindowsFileCalls.h"
 
 #include <gtest/gtest.h>
@@ -24,27 +24,9 @@ using testing::FileCallPlan;
 using testing::OpenFileHandles;
 using testing::PlannedFileCalls;
 
-std::vector<std::string> SampleLines()
-{
-    std::vector<std::string> lines;
-    for (int k = 0; k < 100; ++k) {
-        Set set{};
-        for (std::size_t i = 0; i < set.size(); ++i)
-            set[i] = static_cast<Number>((k * 6 + static_cast<int>(i)) % 49 + 1);
-        lines.push_back(SetLine(set));
-    }
-    return lines;
-}
+using testing::SampleBytes;
 
-const std::vector<std::string> kLines = SampleLines();
-
-std::string ExpectedBytes()
-{
-    std::string bytes;
-    for (const std::string& line : kLines)
-        bytes += line + "\r\n";
-    return bytes;
-}
+const std::string kNewBytes = SampleBytes(100);
 
 const std::string kOldContent = "the sets saved last week\r\n";
 
@@ -54,8 +36,8 @@ std::string Describe(const std::optional<std::string>& bytes)
 {
     if (!bytes)
         return "no file";
-    if (*bytes == ExpectedBytes())
-        return "the lines";
+    if (*bytes == kNewBytes)
+        return "the new bytes";
     if (*bytes == kOldContent)
         return "the old content";
     return std::to_string(bytes->size()) + " other bytes";
@@ -80,7 +62,8 @@ std::optional<std::string> Read(const fs::path& path)
 
 void Put(const fs::path& path, const std::string& bytes, DWORD attributes = FILE_ATTRIBUTE_NORMAL)
 {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE) << GetLastError();
     DWORD written = 0;
     EXPECT_TRUE(WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
@@ -89,7 +72,8 @@ void Put(const fs::path& path, const std::string& bytes, DWORD attributes = FILE
 }
 
 // The attributes a user sees and sets in Explorer's properties.
-constexpr DWORD kUserAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+constexpr DWORD kUserAttributes =
+    FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
 
 DWORD UserAttributesOf(const fs::path& path)
 {
@@ -163,7 +147,7 @@ Outcome SaveAndCount(const fs::path& path, const FileCallPlan& plan = {})
 {
     const int before = OpenFileHandles();
     PlannedFileCalls calls(plan);
-    const bool saved = WriteSetsFile(path, kLines);
+    const bool saved = ReplaceFileContents(path, kNewBytes);
     return {saved, OpenFileHandles() != before};
 }
 
@@ -181,7 +165,8 @@ protected:
     {
         // A read-only file would refuse to be removed.
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder_))
-            SetFileAttributesW(entry.path().c_str(), GetFileAttributesW(entry.path().c_str()) & ~kUserAttributes);
+            SetFileAttributesW(entry.path().c_str(),
+                               GetFileAttributesW(entry.path().c_str()) & ~kUserAttributes);
         std::error_code error;
         fs::remove_all(folder_, error);
     }
@@ -191,7 +176,7 @@ protected:
     fs::path folder_;
 };
 
-// Saves that succeed: the target then holds one copy of the lines, keeps the
+// Saves that succeed: the target then holds one copy of the bytes, keeps the
 // attributes it had, and the folder holds nothing else.
 struct SaveCase {
     const char* name;
@@ -202,7 +187,10 @@ struct SaveCase {
     FileCallPlan plan;
 };
 
-void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SaveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const SaveCase kSaves[] = {
     {"new_file", L"sets.txt", std::nullopt, 0, 1, {}},
@@ -211,8 +199,18 @@ const SaveCase kSaves[] = {
     {"twice_to_one_path", L"sets.txt", std::nullopt, 0, 2, {}},
     {"no_extension_is_added", L"sets", std::nullopt, 0, 1, {}},
     {"over_a_hidden_file", L"sets.txt", kOldContent, FILE_ATTRIBUTE_HIDDEN, 1, {}},
-    {"german_name", L"Lottozahlen f\u00fcr J\u00fcrgen \u00e4\u00f6\u00df.txt", std::nullopt, 0, 1, {}},
-    {"greek_name_over_a_file", L"\u03b1\u03c1\u03b9\u03b8\u03bc\u03bf\u03af.txt", kOldContent, 0, 1, {}},
+    {"german_name",
+     L"Lottozahlen f\u00fcr J\u00fcrgen \u00e4\u00f6\u00df.txt",
+     std::nullopt,
+     0,
+     1,
+     {}},
+    {"greek_name_over_a_file",
+     L"\u03b1\u03c1\u03b9\u03b8\u03bc\u03bf\u03af.txt",
+     kOldContent,
+     0,
+     1,
+     {}},
     {"chinese_name", L"\u5f69\u7968\u53f7\u7801.txt", std::nullopt, 0, 1, {}},
     // Beyond the Basic Multilingual Plane: two UTF-16 units for one character.
     {"name_with_a_four_leaf_clover", L"sets \U0001F340.txt", std::nullopt, 0, 1, {}},
@@ -228,7 +226,7 @@ TEST_P(SuccessfulSave, LeavesOneCopyOfTheLinesAndNoOtherFile)
         Put(path, *c.oldContent, c.oldAttributes == 0 ? FILE_ATTRIBUTE_NORMAL : c.oldAttributes);
     for (int i = 0; i < c.saves; ++i)
         EXPECT_EQ(SaveAndCount(path, c.plan), (Outcome{true, false})) << "save " << i + 1;
-    EXPECT_EQ(Describe(Read(path)), "the lines");
+    EXPECT_EQ(Describe(Read(path)), "the new bytes");
     EXPECT_EQ(UserAttributesOf(path), c.oldAttributes);
     EXPECT_EQ(NamesIn(folder_), std::set<std::wstring>{c.fileName});
 }
@@ -247,13 +245,20 @@ struct FailureCase {
     FileCallPlan plan;
 };
 
-void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const FailureCase kFailures[] = {
     {"missing_folder", L"no\\such\\folder\\sets.txt", nullptr, 0, {}},
     {"folder_given_as_the_path", L"folder", nullptr, 0, {}},
     {"read_only_file", L"sets.txt", L"sets.txt", FILE_ATTRIBUTE_READONLY, {}},
-    {"read_only_hidden_file", L"sets.txt", L"sets.txt", FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN, {}},
+    {"read_only_hidden_file",
+     L"sets.txt",
+     L"sets.txt",
+     FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN,
+     {}},
     {"name_too_long", std::wstring(300, L'n') + L".txt", nullptr, 0, {}},
     {"name_with_a_nul", std::wstring(L"sets\0.txt", 9), nullptr, 0, {}},
     {"disk_full_part_way_over_old_file", L"sets.txt", L"sets.txt", 0, DiskFullAfter(1000)},
@@ -265,7 +270,8 @@ const FailureCase kFailures[] = {
     {"close_fails", L"sets.txt", L"sets.txt", 0, CloseFails()},
     {"rename_over_old_file_refused", L"sets.txt", L"sets.txt", 0, MoveFails()},
     {"rename_of_new_file_refused", L"sets.txt", nullptr, 0, MoveFails()},
-    {"rename_over_hidden_file_refused", L"sets.txt", L"sets.txt", FILE_ATTRIBUTE_HIDDEN, MoveFails()},
+    {"rename_over_hidden_file_refused", L"sets.txt", L"sets.txt", FILE_ATTRIBUTE_HIDDEN,
+     MoveFails()},
 };
 
 class FailedSave : public WindowsSave, public ::testing::WithParamInterface<FailureCase> {};
@@ -278,7 +284,8 @@ TEST_P(FailedSave, LeavesTheOldFileAsItWasAndNoOtherFile)
     ASSERT_TRUE(CreateDirectoryW((work / L"folder").c_str(), nullptr));
     std::set<std::wstring> expectedNames{L"folder"};
     if (c.oldFile) {
-        Put(work / c.oldFile, kOldContent, c.oldAttributes == 0 ? FILE_ATTRIBUTE_NORMAL : c.oldAttributes);
+        Put(work / c.oldFile, kOldContent,
+            c.oldAttributes == 0 ? FILE_ATTRIBUTE_NORMAL : c.oldAttributes);
         expectedNames.insert(c.oldFile);
     }
 
@@ -299,8 +306,8 @@ TEST_F(WindowsSave, SameDiskFullLetsASmallerFileThrough)
     // The room left in the disk-full cases is what fails them, not the double.
     const fs::path path = At(L"sets.txt");
     PlannedFileCalls calls(DiskFullAfter(1000));
-    ASSERT_TRUE(WriteSetsFile(path, std::vector<std::string>(kLines.begin(), kLines.begin() + 20)));
-    EXPECT_EQ(Read(path).value().size(), 20u * 44u);
+    ASSERT_TRUE(ReplaceFileContents(path, SampleBytes(20)));
+    EXPECT_EQ(Read(path), SampleBytes(20));
 }
 
 TEST_F(WindowsSave, TargetHeldOpenWithoutDeleteSharingIsKept)
@@ -309,15 +316,16 @@ TEST_F(WindowsSave, TargetHeldOpenWithoutDeleteSharingIsKept)
     // its removal, as an editor or a spreadsheet may.
     const fs::path path = At(L"sets.txt");
     Put(path, kOldContent);
-    HANDLE holder = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE holder = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(holder, INVALID_HANDLE_VALUE);
-    const bool saved = WriteSetsFile(path, kLines);
+    const bool saved = ReplaceFileContents(path, kNewBytes);
     CloseHandle(holder);
     // Either the save went through, or it failed and kept the old file; never
     // a torn file or a file left beside it.
-    EXPECT_EQ(Describe(Read(path)), saved ? "the lines" : "the old content");
-    EXPECT_EQ(NamesIn(folder_), std::set<std::wstring>{L"sets.txt"}) << (saved ? "saved" : "failed");
+    EXPECT_EQ(Describe(Read(path)), saved ? "the new bytes" : "the old content");
+    EXPECT_EQ(NamesIn(folder_), std::set<std::wstring>{L"sets.txt"})
+        << (saved ? "saved" : "failed");
 }
 
 TEST_F(WindowsSave, FolderThatTakesNoNewFile)
@@ -343,7 +351,10 @@ struct EmptyFileCase {
     bool created;
 };
 
-void PrintTo(const EmptyFileCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EmptyFileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const EmptyFileCase kEmptyFiles[] = {
     {"new_file", L"page.htm", std::nullopt, 0, true},
