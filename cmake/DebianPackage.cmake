@@ -1,7 +1,4 @@
 # `cpack -G DEB` in a build folder packs what `cmake --install` puts in place.
-set(LOTTO_PACKAGE_CONTACT "Lotto Ballix developers <lottoballix@example.org>"
-  CACHE STRING "Maintainer named in the .deb package")
-
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_VENDOR "Lotto Ballix developers")
 set(CPACK_PACKAGE_CONTACT "${LOTTO_PACKAGE_CONTACT}")
@@ -13,7 +10,7 @@ set(CPACK_PACKAGE_DESCRIPTION
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_STRIP_FILES ON)
 
-set(CPACK_DEBIAN_PACKAGE_NAME lotto-ballix)
+set(CPACK_DEBIAN_PACKAGE_NAME ${LOTTO_PACKAGE_NAME})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # dpkg-shlibdeps reads the libraries the program links and names their packages.
