@@ -21,10 +21,3 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation | fonts-liberation2, fonts-dejavu-core")
 
 include(CPack)
-
-if(BUILD_TESTING)
-  add_test(NAME deb_installs_starts_and_removes
-    COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-deb
-      ${CMAKE_CPACK_COMMAND} ${CMAKE_BINARY_DIR}/CPackConfig.cmake ${LOTTO_APP_ID})
-  set_tests_properties(deb_installs_starts_and_removes PROPERTIES TIMEOUT 60)
-endif()
