@@ -39,7 +39,8 @@ int main(int argc, char** argv)
     if (!home.isValid())
         qFatal("no home folder for the tests: %s", qPrintable(home.errorString()));
     qputenv("HOME", QFile::encodeName(home.path()));
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+    for (const char* name :
+         {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
         qunsetenv(name);
     QStandardPaths::setTestModeEnabled(true);
     QApplication application(argc, argv);

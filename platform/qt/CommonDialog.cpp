@@ -1,6 +1,9 @@
 #include "CommonDialog.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 
 namespace lotto {
 namespace {
@@ -18,11 +21,51 @@ QStringList QtNameFilters(const QString& filter)
     return filters;
 }
 
+// Qt's widget dialog reads a typed name that holds double quotes as a list
+// of quoted names, in save mode too: "my "lucky" sets.txt" comes back as
+// "lucky" in the dialog's folder, another file altogether. This dialog takes
+// such a name exactly as typed.
+class LiteralNameDialog final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    // The typed path, where the dialog's own reading of it was set aside.
+    const QString& LiteralPath() const { return literalPath_; }
+
+    void accept() override
+    {
+        auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!edit || !edit->text().contains(QLatin1Char('"'))) {
+            QFileDialog::accept();
+            return;
+        }
+        const QString path = directory().absoluteFilePath(WithHomeFolder(edit->text()));
+        if (QFileInfo(path).isDir()) {
+            // As the dialog does with any folder's name: open it.
+            setDirectory(path);
+            edit->clear();
+            return;
+        }
+        literalPath_ = path;
+        QDialog::accept();
+    }
+
+private:
+    static QString WithHomeFolder(const QString& typed)
+    {
+        if (typed == QLatin1String("~") || typed.startsWith(QLatin1String("~/")))
+            return QDir::homePath() + typed.mid(1);
+        return typed;
+    }
+
+    QString literalPath_;
+};
+
 }  // namespace
 
 void QtCommonDialog::ShowSave(QWidget* owner)
 {
-    QFileDialog dialog(owner);
+    LiteralNameDialog dialog(owner);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails |
@@ -32,8 +75,12 @@ void QtCommonDialog::ShowSave(QWidget* owner)
         dialog.setNameFilters(filters);
     if (!fileName_.isEmpty())
         dialog.selectFile(fileName_);
-    const bool confirmed = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    fileName_ = confirmed ? dialog.selectedFiles().constFirst() : QString();
+    if (dialog.exec() != QDialog::Accepted)
+        fileName_.clear();
+    else if (!dialog.LiteralPath().isEmpty())
+        fileName_ = dialog.LiteralPath();
+    else
+        fileName_ = dialog.selectedFiles().value(0);
 }
 
 }  // namespace lotto
