@@ -13,8 +13,11 @@ QStringList QtNameFilters(const QString& filter)
 {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        filters.append(QStringLiteral("%1 (%2)").arg(parts[i], parts[i + 1]));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        // Qt's "*.*" wants a dot in the name; a saved "sets" has none.
+        const QString pattern = parts[i + 1] == QLatin1String("*.*") ? QStringLiteral("*") : parts[i + 1];
+        filters.append(QStringLiteral("%1 (%2)").arg(parts[i], pattern));
+    }
     return filters;
 }
 
@@ -27,6 +30,21 @@ void QtCommonDialog::ShowSave(QWidget* owner)
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails |
                       QFileDialog::DontConfirmOverwrite);
+    const QStringList filters = QtNameFilters(filter_);
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
+    if (!fileName_.isEmpty())
+        dialog.selectFile(fileName_);
+    const bool confirmed = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    fileName_ = confirmed ? dialog.selectedFiles().constFirst() : QString();
+}
+
+void QtCommonDialog::ShowOpen(QWidget* owner)
+{
+    QFileDialog dialog(owner);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
     const QStringList filters = QtNameFilters(filter_);
     if (!filters.isEmpty())
         dialog.setNameFilters(filters);
