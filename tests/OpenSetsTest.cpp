@@ -56,7 +56,6 @@ void PrintTo(const WindowState& s, std::ostream* os)
         << s.summary.toStdString() << "\", winning \"" << s.winning.join(',').toStdString() << "\"";
 }
 
-constexpr std::array<bool, 4> kEmptyListState{true, false, false, false};
 constexpr std::array<bool, 4> kGeneratedState{false, true, true, true};
 
 class OpenWindow : public ::testing::Test {
