@@ -1,17 +1,15 @@
 // Any bytes go through the sets file parser, which must not crash or read
 // out of bounds (the sanitizers watch), and must agree with a second
-// reading of the format made another way: lines split by hand, numbers read
-// by a string stream. The first input byte picks the file: the bytes as they
-// are, or a saved file with the bytes written over it at a place the next
-// two bytes give, so that the fuzzer also reaches files of 100 sets.
+// reading of the format made another way: lines cut into words first, each
+// word then read on its own. The first input byte picks the file: the bytes
+// as they are, or a saved file with the bytes written over it at a place the
+// next two bytes give, so that the fuzzer also reaches files of 100 sets.
 #include "SetLine.h"
 #include "SetsFileReader.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <set>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,24 +36,29 @@ std::string SavedFile()
     return bytes;
 }
 
-// One line, CR LF or LF gone: its six numbers, or false.
+// One line, CR LF or LF gone: its six numbers, or false. Cut into words
+// at the blanks first, then each word read on its own.
 bool ReadLine(const std::string& line, lotto::Set& set)
 {
     if (line.find_first_not_of("0123456789 \t") != std::string::npos)
         return false;
-    std::istringstream words(line);
-    std::vector<std::string> tokens;
-    for (std::string token; words >> token;)
-        tokens.push_back(token);
-    if (tokens.size() != set.size())
+    std::vector<std::string> words;
+    std::size_t start = line.find_first_not_of(" \t");
+    while (start != std::string::npos) {
+        const std::size_t end = line.find_first_of(" \t", start);
+        words.push_back(line.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        start = end == std::string::npos ? end : line.find_first_not_of(" \t", end);
+    }
+    if (words.size() != set.size())
         return false;
-    std::set<int> seen;
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        if (tokens[i].size() > 2)
+    bool seen[50] = {};
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (words[i].size() > 2)
             return false;
-        const int value = std::stoi(tokens[i]);
-        if (value < 1 || value > 49 || !seen.insert(value).second)
+        const int value = std::atoi(words[i].c_str());
+        if (value < 1 || value > 49 || seen[value])
             return false;
+        seen[value] = true;
         set[i] = static_cast<lotto::Number>(value);
     }
     return true;
