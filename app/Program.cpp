@@ -7,8 +7,7 @@
 namespace lotto {
 
 Program::Program()
-    : window_(std::make_unique<frmMain>(
-          FormServices{random_, messages_, programEnd_, saveDialog_, display_}))
+    : window_(std::make_unique<frmMain>(FormServices{random_, messages_, programEnd_, cmDiag_}))
 {
     window_->show();
 }

@@ -24,8 +24,8 @@ std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, std:
     if (path.native().find(L'\0') != std::wstring::npos)
         return std::nullopt;
     // Without backup semantics a folder does not open at all.
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return std::nullopt;
     std::optional<std::string> result;
@@ -37,7 +37,8 @@ std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, std:
         bool failed = false;
         while (filled < bytes.size()) {
             DWORD got = 0;
-            const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - filled, 1u << 20));
+            const auto chunk =
+                static_cast<DWORD>(std::min<std::size_t>(bytes.size() - filled, 1u << 20));
             if (!ReadFile(file, bytes.data() + filled, chunk, &got, nullptr)) {
                 failed = true;
                 break;

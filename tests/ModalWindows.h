@@ -12,8 +12,7 @@ namespace lotto::testing {
 // From inside the window's display loop `look` gets the window, which is then
 // closed as its close button would close it. Returns whether a modal window
 // was open while `open` ran: false when `open` showed none or did not wait.
-inline bool WhileModal(const std::function<void()>& open,
-                       const std::function<void(QWidget&)>& look)
+inline bool WhileModal(const std::function<void()>& open, const std::function<void(QWidget&)>& look)
 {
     bool seen = false;
     QObject context;

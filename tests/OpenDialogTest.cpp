@@ -25,7 +25,10 @@ struct OpenCase {
     bool taken;         // the dialog closes and gives the path back
 };
 
-void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OpenCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const OpenCase kOpenCases[] = {
     {"existing_file", "sets.txt", true},
@@ -78,10 +81,13 @@ protected:
             return;
         }
         // A missing file gets a warning inside the key press; note it and close it.
-        testing::WhenModalShown<QMessageBox>(timers_.get(), [&seen](QMessageBox& warning) {
-            seen.warned = true;
-            warning.close();
-        }, 100);
+        testing::WhenModalShown<QMessageBox>(
+            timers_.get(),
+            [&seen](QMessageBox& warning) {
+                seen.warned = true;
+                warning.close();
+            },
+            100);
         name->setText(folder_.filePath(QString::fromLatin1(c.typed)));
         QTest::keyClick(name, Qt::Key_Return);
         if (dialog.isVisible()) {
@@ -111,7 +117,8 @@ TEST_P(RealOpenDialog, OffersBothFileTypesAndTakesOnlyAnExistingFile)
     EXPECT_EQ(seen.patterns, (QList<QStringList>{{"*.txt"}, {"*"}}));
     EXPECT_EQ(seen.stayedOpen, c.typed && !c.taken);
     EXPECT_EQ(seen.warned, c.typed && !c.taken);
-    EXPECT_EQ(dialog.FileName(), c.taken ? folder_.filePath(QString::fromLatin1(c.typed)) : QString());
+    EXPECT_EQ(dialog.FileName(),
+              c.taken ? folder_.filePath(QString::fromLatin1(c.typed)) : QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(CommonDialog, RealOpenDialog, ::testing::ValuesIn(kOpenCases),

@@ -80,24 +80,15 @@ protected:
 
     void TearDown() override { ui.window.reset(); }
 
-    QListWidget* lstNums() const { return ui.Find<QListWidget>("lstNums"); }
     QLineEdit* Box(const char* array, int i) const
     {
-        return ui.Find<QLineEdit>(QStringLiteral("%1(%2)").arg(array).arg(i));
+        return ui.Box(array, static_cast<std::size_t>(i));
     }
+    QListWidget* lstNums() const { return ui.lstNums(); }
     QPlainTextEdit* txtResults() const { return ui.Find<QPlainTextEdit>("txtResults"); }
     QLabel* lblResults() const { return ui.Find<QLabel>("lblResults"); }
-    TabContainer* SSTab1() const { return ui.Find<TabContainer>("SSTab1"); }
-
-    void Generate() { QTest::mouseClick(ui.Find<QPushButton>("cmdGen"), Qt::LeftButton); }
-    void ChooseNew() { QTest::keyClick(ui.window.get(), Qt::Key_N, Qt::ControlModifier); }
-    void Search() { QTest::mouseClick(ui.Find<QPushButton>("cmdSearch"), Qt::LeftButton); }
-
-    void SelectLine(int row)
-    {
-        const QRect r = lstNums()->visualItemRect(lstNums()->item(row));
-        QTest::mouseClick(lstNums()->viewport(), Qt::LeftButton, {}, r.center());
-    }
+    TabContainer* SSTab1() const { return ui.SSTab1(); }
+    void Search() { QTest::mouseClick(ui.cmdSearch(), Qt::LeftButton); }
 
     // Types a draw into the winning boxes as a user does, box after box,
     // and leaves the last one; the page shown stays as it was.
@@ -116,7 +107,7 @@ protected:
     // The user presses Ctrl+O and confirms `answer`; an empty one cancels.
     void Open(const QString& answer)
     {
-        ui.dialog.answers.push_back(answer);
+        ui.cmDiag.answers.push_back(answer);
         QTest::keyClick(ui.window.get(), Qt::Key_O, Qt::ControlModifier);
     }
 
@@ -131,10 +122,8 @@ protected:
             state.boxes << Box("textNums", i)->text();
         const SetGenerator& generator = ui.window->Generator();
         state.table = generator.Sets();
-        state.commands = {ui.Find<QPushButton>("cmdGen")->isEnabled(),
-                          ui.Find<QAction>("mnuSave")->isEnabled(),
-                          ui.Find<QAction>("mnuExport")->isEnabled(),
-                          ui.Find<QPushButton>("cmdSearch")->isEnabled()};
+        state.commands = {ui.cmdGen()->isEnabled(), ui.Action("mnuSave")->isEnabled(),
+                          ui.Action("mnuExport")->isEnabled(), ui.cmdSearch()->isEnabled()};
         state.page = SSTab1()->CurrentIndex();
         state.report = txtResults()->toPlainText();
         state.summary = lblResults()->text();
@@ -164,27 +153,30 @@ const QStringList kDraw{"7", "12", "23", "1", "2", "4", "5"};
 
 TEST_F(OpenWindow, ListsTheFileAsARunWouldAndKeepsTheDrawAndSummary)
 {
-    Generate();
-    SelectLine(3);
+    ui.Generate();
+    ui.SelectLine(3);
     EnterDraw(kDraw);
     Search();
     ASSERT_FALSE(txtResults()->toPlainText().isEmpty());
     ASSERT_TRUE(ui.messages.shown.empty());
     // As an editor may leave it: a byte-order mark, LF, numbers without their leading zero.
-    const std::string edited = "\xEF\xBB\xBF" + SampleFile(100, [](const Set& s) {
-        std::string line;
-        for (Number n : s)
-            line += std::to_string(n) + "\t";
-        return line;
-    }, "\n");
+    const std::string edited = "\xEF\xBB\xBF" + SampleFile(
+                                                    100,
+                                                    [](const Set& s) {
+                                                        std::string line;
+                                                        for (Number n : s)
+                                                            line += std::to_string(n) + "\t";
+                                                        return line;
+                                                    },
+                                                    "\n");
     const WindowState before = State();
 
     Open(Put(QStringLiteral("edited.txt"), edited));
     ASSERT_TRUE(ui.messages.shown.empty()) << ui.messages.shown[0].prompt.toStdString();
-    ASSERT_EQ(ui.dialog.shown.size(), 1u);
-    EXPECT_TRUE(ui.dialog.shown[0].forOpening);
-    EXPECT_EQ(ui.dialog.shown[0].fileName, QString());
-    EXPECT_EQ(ui.dialog.shown[0].filter, kOpenFilter);
+    ASSERT_EQ(ui.cmDiag.shown.size(), 1u);
+    EXPECT_TRUE(ui.cmDiag.shown[0].forOpening);
+    EXPECT_EQ(ui.cmDiag.shown[0].fileName, QString());
+    EXPECT_EQ(ui.cmDiag.shown[0].filter, kOpenFilter);
 
     WindowState expected = before;
     expected.lines = LinesOf(kSample);
@@ -199,16 +191,17 @@ TEST_F(OpenWindow, ListsTheFileAsARunWouldAndKeepsTheDrawAndSummary)
     Search();
     const std::optional<SearchResult> result = SearchSets(ui.window->Winning().Texts(), kSample);
     ASSERT_TRUE(result);
-    EXPECT_EQ(txtResults()->toPlainText(), QString::fromStdString(result->report).replace("\r\n", "\n"));
+    EXPECT_EQ(txtResults()->toPlainText(),
+              QString::fromStdString(result->report).replace("\r\n", "\n"));
     EXPECT_EQ(lblResults()->text().toStdString(), result->summary);
-    SelectLine(5);
+    ui.SelectLine(5);
     QStringList shown;
     for (Number n : kSample[5])
         shown << QString::number(n);
     EXPECT_EQ(State().boxes, shown);
 
     // Saved again, the file is in the program's own form.
-    ui.dialog.answers.push_back(At("saved.txt"));
+    ui.cmDiag.answers.push_back(At("saved.txt"));
     QTest::keyClick(ui.window.get(), Qt::Key_S, Qt::ControlModifier);
     QFile saved(At("saved.txt"));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -225,16 +218,22 @@ struct StateCase {
     int page;
 };
 
-void PrintTo(const StateCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StateCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 std::vector<StateCase> StateCases()
 {
     std::vector<StateCase> cases;
-    const std::pair<Before, const char*> states[] = {
-        {Before::Initial, "initial"}, {Before::Generated, "generated"}, {Before::AfterNew, "after_new"}};
+    const std::pair<Before, const char*> states[] = {{Before::Initial, "initial"},
+                                                     {Before::Generated, "generated"},
+                                                     {Before::AfterNew, "after_new"}};
     for (const auto& [state, name] : states) {
         for (int page : {0, 1})
-            cases.push_back({std::string(name) + (page == 0 ? "_on_generate_page" : "_on_match_page"), state, page});
+            cases.push_back(
+                {std::string(name) + (page == 0 ? "_on_generate_page" : "_on_match_page"), state,
+                 page});
     }
     return cases;
 }
@@ -245,9 +244,9 @@ TEST_P(OpenInState, ShowsTheFilesSetsInTheGeneratedState)
 {
     const StateCase& c = GetParam();
     if (c.before != Before::Initial)
-        Generate();
+        ui.Generate();
     if (c.before == Before::AfterNew)
-        ChooseNew();
+        ui.ChooseNew();
     SSTab1()->SetCurrentIndex(c.page);
 
     Open(Put(QStringLiteral("sets.txt"), SampleFile()));
@@ -273,7 +272,10 @@ struct RefusedCase {
     const char* message;  // nullptr: none
 };
 
-void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RefusedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class RefusedOpen : public OpenWindow, public ::testing::WithParamInterface<RefusedCase> {};
 
@@ -285,7 +287,8 @@ const RefusedCase kRefused[] = {
      "Can't open that file: it holds 99 sets, not 100"},
     {"empty_file", [](OpenWindow& w) { return w.Put("sets.txt", ""); },
      "Can't open that file: it holds 0 sets, not 100"},
-    {"missing_file", [](OpenWindow& w) { return w.At("missing.txt"); }, "Can't open that file, try again"},
+    {"missing_file", [](OpenWindow& w) { return w.At("missing.txt"); },
+     "Can't open that file, try again"},
     {"folder",
      [](OpenWindow& w) {
          QDir().mkdir(w.At("folder"));
@@ -293,7 +296,9 @@ const RefusedCase kRefused[] = {
      },
      "Can't open that file, try again"},
     {"larger_than_64_kib",
-     [](OpenWindow& w) { return w.Put("sets.txt", SampleFile() + std::string(kSetsFileMostBytes, '\n')); },
+     [](OpenWindow& w) {
+         return w.Put("sets.txt", SampleFile() + std::string(kSetsFileMostBytes, '\n'));
+     },
      "Can't open that file, try again"},
     {"cancel", [](OpenWindow&) { return QString(); }, nullptr},
 };
@@ -301,8 +306,8 @@ const RefusedCase kRefused[] = {
 TEST_P(RefusedOpen, ChangesNothing)
 {
     const RefusedCase& c = GetParam();
-    Generate();
-    SelectLine(42);
+    ui.Generate();
+    ui.SelectLine(42);
     EnterDraw(kDraw);
     SSTab1()->SetCurrentIndex(1);
     Search();
@@ -317,7 +322,7 @@ TEST_P(RefusedOpen, ChangesNothing)
     } else {
         EXPECT_TRUE(ui.messages.shown.empty());
     }
-    EXPECT_EQ(ui.dialog.shown.size(), 1u);
+    EXPECT_EQ(ui.cmDiag.shown.size(), 1u);
     EXPECT_EQ(State(), before);
 }
 

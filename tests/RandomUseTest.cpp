@@ -59,10 +59,9 @@ enum class Act {
     Open,   // arg: a row of kOpenAnswers
 };
 
-const char* const kActNames[] = {"ClickGenerate", "ClickSearch", "ClickList", "ClickTab",
-                                 "ClickWinning",  "ClickReport", "Key",       "Type",
-                                 "Paste",         "New",         "Save",      "About",
-                                 "Open"};
+const char* const kActNames[] = {
+    "ClickGenerate", "ClickSearch", "ClickList", "ClickTab", "ClickWinning", "ClickReport", "Key",
+    "Type",          "Paste",       "New",       "Save",     "About",        "Open"};
 
 struct Step {
     Act act;
@@ -120,9 +119,9 @@ const Answer kSaveAnswers[] = {
 // may not be there yet), two files that are no sets files, none, or a folder.
 enum class OpenAnswer { Saved, OtherSaved, TooFewSets, WrongLine, Cancel, Folder };
 
-const OpenAnswer kOpenAnswers[] = {OpenAnswer::Saved,      OpenAnswer::Saved,     OpenAnswer::OtherSaved,
-                                   OpenAnswer::TooFewSets, OpenAnswer::WrongLine, OpenAnswer::Cancel,
-                                   OpenAnswer::Folder};
+const OpenAnswer kOpenAnswers[] = {
+    OpenAnswer::Saved,     OpenAnswer::Saved,  OpenAnswer::OtherSaved, OpenAnswer::TooFewSets,
+    OpenAnswer::WrongLine, OpenAnswer::Cancel, OpenAnswer::Folder};
 
 const std::string kTooFewSets = testing::SampleFile(99);
 const std::string kWrongLine = testing::SampleFileWithLine(7, "07 12 23 31 40 50");
@@ -239,16 +238,17 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(ui->window.get()));
         ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("folder")));
         files_[QStringLiteral("folder")] = std::nullopt;
-        for (const auto& [name, bytes] : {std::pair{"too few.txt", &kTooFewSets}, {"wrong line.txt", &kWrongLine}}) {
+        for (const auto& [name, bytes] :
+             {std::pair{"too few.txt", &kTooFewSets}, {"wrong line.txt", &kWrongLine}}) {
             QFile file(At(QString::fromLatin1(name)));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(bytes->data(), static_cast<qint64>(bytes->size()));
             files_[QString::fromLatin1(name)] = QByteArray::fromStdString(*bytes);
         }
         // Which commands ran in a step; the model then says what they must have done.
-        generateClicks.emplace(cmdGen(), &QPushButton::clicked);
-        searchClicks.emplace(cmdSearch(), &QPushButton::clicked);
-        newChoices.emplace(Action("mnuNew"), &QAction::triggered);
+        generateClicks.emplace(ui->cmdGen(), &QPushButton::clicked);
+        searchClicks.emplace(ui->cmdSearch(), &QPushButton::clicked);
+        newChoices.emplace(ui->Action("mnuNew"), &QAction::triggered);
     }
 
     void TearDown() override
@@ -265,16 +265,7 @@ protected:
     {
         return ui->Find<T>(name);
     }
-    QPushButton* cmdGen() const { return Find<QPushButton>("cmdGen"); }
-    QPushButton* cmdSearch() const { return Find<QPushButton>("cmdSearch"); }
-    QListWidget* lstNums() const { return Find<QListWidget>("lstNums"); }
     QPlainTextEdit* txtResults() const { return Find<QPlainTextEdit>("txtResults"); }
-    TabContainer* SSTab1() const { return Find<TabContainer>("SSTab1"); }
-    QAction* Action(const char* name) const { return Find<QAction>(name); }
-    QLineEdit* Box(const char* array, std::size_t i) const
-    {
-        return Find<QLineEdit>(QStringLiteral("%1(%2)").arg(array).arg(i));
-    }
 
     // Runs the steps, checking the promises after each; a broken one fails
     // the test with the steps that led to it.
@@ -305,7 +296,7 @@ protected:
     void InputWhileBlocked(const Step& step, const Seen& before)
     {
         Press(kKeys[step.arg]);
-        ClickOn(cmdGen(), cmdGen()->rect().center());
+        ClickOn(ui->cmdGen(), ui->cmdGen()->rect().center());
         Press(Qt::CTRL | Qt::Key_N);
         TypeText(QStringLiteral("7"));
         const Seen during = Look();
@@ -333,8 +324,8 @@ protected:
     QByteArray ListBytes() const
     {
         QByteArray bytes;
-        for (int i = 0; i < lstNums()->count(); ++i)
-            bytes += lstNums()->item(i)->text().toUtf8() + "\r\n";
+        for (int i = 0; i < ui->lstNums()->count(); ++i)
+            bytes += ui->lstNums()->item(i)->text().toUtf8() + "\r\n";
         return bytes;
     }
 
@@ -356,25 +347,25 @@ protected:
 Seen WindowUse::Look() const
 {
     Seen seen;
-    seen.page = SSTab1()->CurrentIndex();
+    seen.page = ui->SSTab1()->CurrentIndex();
     seen.focus = ui->window->focusWidget();
-    for (int i = 0; i < lstNums()->count(); ++i)
-        seen.lines << lstNums()->item(i)->text();
-    const QList<QListWidgetItem*> selected = lstNums()->selectedItems();
-    seen.selectedRow = selected.isEmpty() ? -1 : lstNums()->row(selected.front());
-    seen.commands = {cmdGen()->isEnabled(), Action("mnuSave")->isEnabled(),
-                     Action("mnuExport")->isEnabled(), cmdSearch()->isEnabled()};
+    for (int i = 0; i < ui->lstNums()->count(); ++i)
+        seen.lines << ui->lstNums()->item(i)->text();
+    const QList<QListWidgetItem*> selected = ui->lstNums()->selectedItems();
+    seen.selectedRow = selected.isEmpty() ? -1 : ui->lstNums()->row(selected.front());
+    seen.commands = {ui->cmdGen()->isEnabled(), ui->Action("mnuSave")->isEnabled(),
+                     ui->Action("mnuExport")->isEnabled(), ui->cmdSearch()->isEnabled()};
     seen.report = txtResults()->toPlainText();
     seen.summary = Find<QLabel>("lblResults")->text();
     for (std::size_t k = 0; k < kWinningBoxCount; ++k)
-        seen.boxTexts[k] = Box("txtWinNums", k)->text().toStdString();
-    seen.boxLocks =
-        testing::LockPattern([this](std::size_t k) { return Box("txtWinNums", k)->isReadOnly(); });
+        seen.boxTexts[k] = ui->Box("txtWinNums", k)->text().toStdString();
+    seen.boxLocks = testing::LockPattern(
+        [this](std::size_t k) { return ui->Box("txtWinNums", k)->isReadOnly(); });
     seen.model = ui->window->Winning();
     for (std::size_t i = 0; i < 6; ++i)
-        seen.numbers << Box("textNums", i)->text();
+        seen.numbers << ui->Box("textNums", i)->text();
     seen.messages = ui->messages.shown.size();
-    seen.dialogs = ui->dialog.shown.size();
+    seen.dialogs = ui->cmDiag.shown.size();
     return seen;
 }
 
@@ -384,26 +375,26 @@ bool WindowUse::Do(const Step& step)
     switch (step.act) {
     case Act::ClickGenerate:
     case Act::ClickSearch: {
-        QPushButton* button = step.act == Act::ClickGenerate ? cmdGen() : cmdSearch();
+        QPushButton* button = step.act == Act::ClickGenerate ? ui->cmdGen() : ui->cmdSearch();
         if (!button->isVisible())
             return false;
         ClickOn(button, button->rect().center());
         return true;
     }
     case Act::ClickList: {
-        if (!lstNums()->isVisible())
+        if (!ui->lstNums()->isVisible())
             return false;
-        QWidget* viewport = lstNums()->viewport();
+        QWidget* viewport = ui->lstNums()->viewport();
         ClickOn(viewport, QPoint(viewport->width() / 2, step.arg % viewport->height()));
         return true;
     }
     case Act::ClickTab: {
-        QTabBar* strip = SSTab1()->Strip();
+        QTabBar* strip = ui->SSTab1()->Strip();
         ClickOn(strip, strip->tabRect(step.arg).center());
         return true;
     }
     case Act::ClickWinning: {
-        QLineEdit* box = Box("txtWinNums", static_cast<std::size_t>(step.arg));
+        QLineEdit* box = ui->Box("txtWinNums", static_cast<std::size_t>(step.arg));
         if (!box->isVisible())
             return false;
         ClickOn(box, box->rect().center());
@@ -432,25 +423,25 @@ bool WindowUse::Do(const Step& step)
         case Answer::MissingFolder: name = At(QStringLiteral("no/such/folder/sets.txt")); break;
         case Answer::FolderAsName: name = At(QStringLiteral("folder")); break;
         }
-        ui->dialog.answers = {name};
+        ui->cmDiag.answers = {name};
         std::optional<testing::FileSizeLimit> limit;
         if (answer == Answer::WriteFailsPartWay)
             limit.emplace(1000);
         Press(Qt::CTRL | Qt::Key_S);
         limit.reset();
-        ui->dialog.answers.clear();
+        ui->cmDiag.answers.clear();
         return true;
     }
     case Act::Open: {
-        ui->dialog.answers = {OpenAnswerName(kOpenAnswers[step.arg])};
+        ui->cmDiag.answers = {OpenAnswerName(kOpenAnswers[step.arg])};
         Press(Qt::CTRL | Qt::Key_O);
-        ui->dialog.answers.clear();
+        ui->cmDiag.answers.clear();
         return true;
     }
     case Act::About: {
         const Seen before = Look();
         whileAbout_.reset();
-        const bool shown = testing::WhileModal([this] { Action("mnuLotto")->trigger(); },
+        const bool shown = testing::WhileModal([this] { ui->Action("mnuLotto")->trigger(); },
                                                [&](QWidget&) { InputWhileBlocked(step, before); });
         if (!shown)
             whileAbout_ = "About did not wait for its window to close";
@@ -509,12 +500,12 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const Seen& befor
             return "a locked winning box holds a text";
         if (after.model.Locked(k) && !before.model.Locked(k))
             return "a winning box was locked again";
-        if (Box("txtWinNums", k)->text().size() > kWinningBoxMaxLength)
+        if (ui->Box("txtWinNums", k)->text().size() > kWinningBoxMaxLength)
             return "a winning box holds more than two characters";
     }
     std::optional<std::size_t> left;
     for (std::size_t k = 0; k < kWinningBoxCount; ++k) {
-        if (before.focus == Box("txtWinNums", k) && after.focus != before.focus)
+        if (before.focus == ui->Box("txtWinNums", k) && after.focus != before.focus)
             left = k;
     }
     if (left) {
@@ -529,7 +520,7 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const Seen& befor
     } else {
         for (std::size_t k = 0; k < kWinningBoxCount; ++k) {
             const bool typedInto =
-                before.focus == Box("txtWinNums", k) && after.focus == before.focus;
+                before.focus == ui->Box("txtWinNums", k) && after.focus == before.focus;
             if (!typedInto && after.boxTexts[k] != before.boxTexts[k])
                 return "winning box " + std::to_string(k) + " changed without the focus in it";
         }
@@ -656,9 +647,10 @@ std::optional<std::string> WindowUse::BrokenOpen(const Step& step, const Seen& b
     if (auto broken = BrokenFiles())
         return broken;
     const OpenAnswer answer = kOpenAnswers[step.arg];
-    const auto saved = answer == OpenAnswer::Saved        ? files_.find(QStringLiteral("sets.txt"))
-                       : answer == OpenAnswer::OtherSaved ? files_.find(QStringLiteral("other sets.txt"))
-                                                          : files_.end();
+    const auto saved = answer == OpenAnswer::Saved ? files_.find(QStringLiteral("sets.txt"))
+                       : answer == OpenAnswer::OtherSaved
+                           ? files_.find(QStringLiteral("other sets.txt"))
+                           : files_.end();
     std::optional<QString> message;
     switch (answer) {
     case OpenAnswer::Saved:
@@ -666,9 +658,12 @@ std::optional<std::string> WindowUse::BrokenOpen(const Step& step, const Seen& b
         if (saved == files_.end())
             message = QStringLiteral("Can't open that file, try again");
         break;
-    case OpenAnswer::TooFewSets: message = QStringLiteral("Can't open that file: it holds 99 sets, not 100"); break;
+    case OpenAnswer::TooFewSets:
+        message = QStringLiteral("Can't open that file: it holds 99 sets, not 100");
+        break;
     case OpenAnswer::WrongLine:
-        message = QStringLiteral("Can't open that file: line 7 is not six different numbers from 1 to 49");
+        message = QStringLiteral(
+            "Can't open that file: line 7 is not six different numbers from 1 to 49");
         break;
     case OpenAnswer::Cancel: break;
     case OpenAnswer::Folder: message = QStringLiteral("Can't open that file, try again"); break;
@@ -752,7 +747,10 @@ struct FixedRun {
     std::vector<Step> steps;
 };
 
-void PrintTo(const FixedRun& r, std::ostream* os) { *os << r.name; }
+void PrintTo(const FixedRun& r, std::ostream* os)
+{
+    *os << r.name;
+}
 
 const int kTab = KeyRow(QKeyCombination(Qt::Key_Tab));
 const int kSelectAll = KeyRow(Qt::CTRL | Qt::Key_A);

@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
-#include <unistd.h>
+#endif
 
 #include <chrono>
 #include <fstream>
 #include <future>
+#include <random>
 
 namespace lotto {
 
@@ -31,11 +33,18 @@ using Kind = SetsFileRefusal::Kind;
 
 const SetTable kSample = SampleSets();
 
-SetsFileRefusal BadLine(std::size_t n) { return {Kind::BadLine, n}; }
-SetsFileRefusal Count(std::size_t n) { return {Kind::WrongCount, n}; }
+SetsFileRefusal BadLine(std::size_t n)
+{
+    return {Kind::BadLine, n};
+}
+SetsFileRefusal Count(std::size_t n)
+{
+    return {Kind::WrongCount, n};
+}
 
 // The numbers as text: two digits (as saved) or as few as needed.
-std::string Joined(const Set& set, const std::string& between, const std::string& after, bool twoDigits)
+std::string Joined(const Set& set, const std::string& between, const std::string& after,
+                   bool twoDigits)
 {
     std::string line;
     for (std::size_t i = 0; i < set.size(); ++i) {
@@ -71,13 +80,18 @@ struct ContentCase {
     SetsFileContent expected;
 };
 
-void PrintTo(const ContentCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ContentCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const ContentCase kContents[] = {
     // What the program and a text editor write.
     {"as_saved", SampleFile(), kSample},
     {"lf_line_ends", SampleFile(100, testing::SavedLine, "\n"), kSample},
-    {"line_ends_mixed", SampleFile(50) + SampleFile(100, testing::SavedLine, "\n").substr(50 * 43), kSample},
+    {"line_ends_mixed",
+     SampleFile(50) + SampleFile(100, testing::SavedLine, "\n").substr(50 * (kSetLineLength + 1)),
+     kSample},
     {"last_line_end_missing", WithoutLastLineEnd(SampleFile()), kSample},
     {"byte_order_mark", kBom + SampleFile(), kSample},
     {"single_spaces_no_trailing_blanks",
@@ -117,8 +131,10 @@ const ContentCase kContents[] = {
     {"commas", SampleFileWithLine(9, "07,12,23,31,40,45"), BadLine(9)},
     {"nul_byte", SampleFileWithLine(10, std::string("07 12 23\0 31 40 45", 18)), BadLine(10)},
     {"invalid_utf8", SampleFileWithLine(11, "07 12 23 31 40 45 \xFF\xFE"), BadLine(11)},
-    {"non_ascii_digits", SampleFileWithLine(11, "07 12 23 31 40 \xEF\xBC\x94\xEF\xBC\x95"), BadLine(11)},
-    {"byte_order_mark_not_at_the_start", SampleFileWithLine(2, kBom + "07 12 23 31 40 45"), BadLine(2)},
+    {"non_ascii_digits", SampleFileWithLine(11, "07 12 23 31 40 \xEF\xBC\x94\xEF\xBC\x95"),
+     BadLine(11)},
+    {"byte_order_mark_not_at_the_start", SampleFileWithLine(2, kBom + "07 12 23 31 40 45"),
+     BadLine(2)},
     {"blank_line_in_the_middle", SampleFileWithLine(51, ""), BadLine(51)},
     {"bare_cr_line_ends", SampleFile(100, testing::SavedLine, "\r"), BadLine(1)},
     {"cr_inside_a_line", SampleFileWithLine(12, "07 12 23\r31 40 45"), BadLine(12)},
@@ -132,9 +148,10 @@ class ReadFolder : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "lotto-read-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
+        std::random_device random;
+        do
+            folder_ = fs::temp_directory_path() / ("lotto-read-" + std::to_string(random()));
+        while (!fs::create_directory(folder_));
     }
     void TearDown() override { fs::remove_all(folder_); }
 
@@ -164,7 +181,10 @@ struct FileCase {
     bool readable;
 };
 
-void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 fs::path Put(const fs::path& path, const std::string& bytes, unsigned mode = 0644)
 {
@@ -177,13 +197,15 @@ const FileCase kFiles[] = {
     {"missing_file", [](const fs::path& f) { return f / "missing.txt"; }, false},
     {"missing_folder", [](const fs::path& f) { return f / "no" / "sets.txt"; }, false},
     {"empty_path", [](const fs::path&) { return fs::path(); }, false},
-    {"folder", [](const fs::path& f) { fs::create_directory(f / "sets.txt"); return f / "sets.txt"; }, false},
-    // Root could read these anyway; the mode bits refuse them for everyone.
-    {"no_read_bit_at_all", [](const fs::path& f) { return Put(f / "sets.txt", SampleFile(), 0200); }, false},
-    {"mode_zero", [](const fs::path& f) { return Put(f / "sets.txt", SampleFile(), 0); }, false},
-    {"read_only_file", [](const fs::path& f) { return Put(f / "sets.txt", SampleFile(), 0444); }, true},
+    {"folder",
+     [](const fs::path& f) {
+         fs::create_directory(f / "sets.txt");
+         return f / "sets.txt";
+     },
+     false},
     {"one_byte_over_the_size_read",
-     [](const fs::path& f) { return Put(f / "sets.txt", PaddedTo(kSetsFileMostBytes + 1)); }, false},
+     [](const fs::path& f) { return Put(f / "sets.txt", PaddedTo(kSetsFileMostBytes + 1)); },
+     false},
     {"ten_mib",
      [](const fs::path& f) {
          const fs::path path = Put(f / "sets.txt", SampleFile());
@@ -191,6 +213,13 @@ const FileCase kFiles[] = {
          return path;
      },
      false},
+#ifndef _WIN32
+    // Root could read these anyway; the mode bits refuse them for everyone.
+    {"no_read_bit_at_all",
+     [](const fs::path& f) { return Put(f / "sets.txt", SampleFile(), 0200); }, false},
+    {"mode_zero", [](const fs::path& f) { return Put(f / "sets.txt", SampleFile(), 0); }, false},
+    {"read_only_file", [](const fs::path& f) { return Put(f / "sets.txt", SampleFile(), 0444); },
+     true},
     {"symbolic_link_to_a_sets_file",
      [](const fs::path& f) {
          Put(f / "sets.txt", SampleFile());
@@ -205,6 +234,7 @@ const FileCase kFiles[] = {
      },
      false},
     {"device_that_never_ends", [](const fs::path&) { return fs::path("/dev/zero"); }, false},
+#endif
 };
 
 class SetsFileOnDisk : public ReadFolder, public ::testing::WithParamInterface<FileCase> {};
@@ -216,8 +246,9 @@ TEST_P(SetsFileOnDisk, IsReadOrRefusedWithoutWaiting)
     // A reader that waited for a FIFO's writer or a device's end would never return.
     auto reading = std::async(std::launch::async, [path] { return ReadSetsFile(path); });
     ASSERT_EQ(reading.wait_for(std::chrono::seconds(30)), std::future_status::ready);
-    const SetsFileContent expected =
-        c.readable ? SetsFileContent(kSample) : SetsFileContent(SetsFileRefusal{Kind::Unreadable, 0});
+    const SetsFileContent expected = c.readable
+                                         ? SetsFileContent(kSample)
+                                         : SetsFileContent(SetsFileRefusal{Kind::Unreadable, 0});
     EXPECT_EQ(reading.get(), expected);
 }
 

@@ -2,9 +2,14 @@
 
 #include "FormServices.h"
 #include "RandomScript.h"
+#include "TabContainer.h"
 #include "frmMain.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -75,7 +80,7 @@ private:
 struct WindowWithDoubles {
     explicit WindowWithDoubles(RandomScript script = {}) : random(std::move(script))
     {
-        window = std::make_unique<frmMain>(FormServices{random, messages, end, dialog, display});
+        window = std::make_unique<frmMain>(FormServices{random, messages, end, cmDiag});
     }
 
     // Shows the window and makes it the active one, as a user's click would.
@@ -91,13 +96,38 @@ struct WindowWithDoubles {
     {
         return window->findChild<T*>(name);
     }
+    TabContainer* SSTab1() const { return Find<TabContainer>(QStringLiteral("SSTab1")); }
+    QListWidget* lstNums() const { return Find<QListWidget>(QStringLiteral("lstNums")); }
+    QPushButton* cmdGen() const { return Find<QPushButton>(QStringLiteral("cmdGen")); }
+    QPushButton* cmdSearch() const { return Find<QPushButton>(QStringLiteral("cmdSearch")); }
+    QAction* Action(const char* name) const { return Find<QAction>(QString::fromLatin1(name)); }
+    // Member i of a control array, "textNums" or "txtWinNums".
+    QLineEdit* Box(const char* array, std::size_t i) const
+    {
+        return Find<QLineEdit>(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i));
+    }
+    QLineEdit* WinningBox(std::size_t k) const { return Box("txtWinNums", k); }
+
+    // A mouse click on "Generate!", from whichever page is in front.
+    void Generate() const
+    {
+        const int page = SSTab1()->CurrentIndex();
+        SSTab1()->SetCurrentIndex(0);
+        QTest::mouseClick(cmdGen(), Qt::LeftButton);
+        SSTab1()->SetCurrentIndex(page);
+    }
+    void ChooseNew() const { QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier); }
+    // A mouse click on line `row` of the list.
+    void SelectLine(int row) const
+    {
+        const QRect r = lstNums()->visualItemRect(lstNums()->item(row));
+        QTest::mouseClick(lstNums()->viewport(), Qt::LeftButton, {}, r.center());
+    }
 
     RandomScript random;
     MessageLog messages;
     EndRecorder end;
-    DialogScript dialog;
-    // The real modal display: a test closes the window it opens, from a timer.
-    QtWindowDisplay display;
+    DialogScript cmDiag;
     std::unique_ptr<frmMain> window;
 };
 

@@ -59,7 +59,7 @@ private:
     void PlaceWindow();
 
     void Load();
-    void GenerateClicked();
+    void RunGeneration();
     void ShowSelectedSet(int listIndex);
     void NewSets();
     void OpenSets();
@@ -69,9 +69,9 @@ private:
     // The name confirmed in the save dialog, or the empty text on cancel.
     QString AskForSaveName(const QString& filter);
     void ExitProgram();
-    void WinningBoxTyped(std::size_t index, const QString& text);
-    void WinningBoxLostFocus(std::size_t index);
-    void SearchClicked();
+    void KeepTypedText(std::size_t index, const QString& text);
+    void RunEntryRules(std::size_t index);
+    void RunSearch();
     void ShowAbout();
     void ShowHelp();
     template <typename Window>

@@ -18,7 +18,6 @@ public:
     void SetFileName(const QString& fileName) { fileName_ = fileName; }
     const QString& FileName() const { return fileName_; }
     void SetFilter(const QString& filter) { filter_ = filter; }
-    const QString& Filter() const { return filter_; }
 
     // Modal; returns when the user has confirmed a name or cancelled.
     virtual void ShowSave(QWidget* owner) = 0;
@@ -32,8 +31,8 @@ protected:
 
 // On Qt's own file dialog, the same on every platform. It has no title,
 // folder or default suffix of its own and asks nothing before an existing
-// file is replaced. "*.*" stands for every file, as on Windows, names
-// without a dot included.
+// file is replaced. A typed name is the name returned, double quotes and all.
+// "*.*" stands for every file, as on Windows, names without a dot included.
 class QtCommonDialog final : public CommonDialog {
 public:
     void ShowSave(QWidget* owner) override;

@@ -46,7 +46,8 @@ bool ReadLine(const std::string& line, lotto::Set& set)
     std::size_t start = line.find_first_not_of(" \t");
     while (start != std::string::npos) {
         const std::size_t end = line.find_first_of(" \t", start);
-        words.push_back(line.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        words.push_back(
+            line.substr(start, end == std::string::npos ? std::string::npos : end - start));
         start = end == std::string::npos ? end : line.find_first_not_of(" \t", end);
     }
     if (words.size() != set.size())
@@ -113,8 +114,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         static const std::string saved = SavedFile();
         bytes = saved;
-        const std::size_t at = (static_cast<std::size_t>(static_cast<unsigned char>(input[0])) << 8 |
-                                static_cast<unsigned char>(input[1])) % (saved.size() + 1);
+        const std::size_t at =
+            (static_cast<std::size_t>(static_cast<unsigned char>(input[0])) << 8 |
+             static_cast<unsigned char>(input[1])) %
+            (saved.size() + 1);
         input.remove_prefix(2);
         bytes.replace(at, std::min(input.size(), bytes.size() - at), input);
     }
