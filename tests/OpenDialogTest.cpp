@@ -88,6 +88,10 @@ protected:
                 warning.close();
             },
             100);
+        // Typed into the name box of the active dialog, which then has the focus.
+        if (!QTest::qWaitForWindowActive(&dialog))
+            ADD_FAILURE() << "the dialog never became the active window";
+        name->setFocus(Qt::MouseFocusReason);
         name->setText(folder_.filePath(QString::fromLatin1(c.typed)));
         QTest::keyClick(name, Qt::Key_Return);
         if (dialog.isVisible()) {
