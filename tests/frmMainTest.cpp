@@ -286,6 +286,16 @@ TEST_F(MainWindow, WindowIsFixedAtItsPlaceAtEveryScale)
     EXPECT_EQ(ui.window->palette().color(QPalette::Window), QColor(224, 224, 224));
 }
 
+// Software centres are told the shortest screen that holds the fixed window
+// (the metainfo's display_length). Offscreen the window has no frame; a title
+// bar and a desktop's panel take up to 72 pixels more.
+TEST_F(MainWindow, FitsTheScreenSoftwareCentresAreToldOfAtEveryScale)
+{
+    constexpr int kTitleBarAndPanel = 72;
+    EXPECT_LE(ui.window->frameGeometry().height() + kTitleBarAndPanel, LOTTO_MIN_DISPLAY_LENGTH);
+    EXPECT_LE(ui.window->frameGeometry().width(), LOTTO_MIN_DISPLAY_LENGTH);
+}
+
 // Every control's rectangle on the tab container, in twips, with its font.
 struct PlaceCase {
     const char* name;
