@@ -88,7 +88,10 @@ struct SyncFailureCase {
     Left left;
 };
 
-void PrintTo(const SyncFailureCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SyncFailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const SyncFailureCase kSyncFailures[] = {
     {"file_sync_fails_over_an_old_file", true, false, true, false, Left::OldBytes},
@@ -113,15 +116,17 @@ TEST_P(FailingSync, FailsTheSaveAndLeavesNoOtherFile)
     Script().failFolderSync = c.folderSyncFails;
 
     // A normal user's child, so that the locked folder holds for it.
-    const std::optional<int> saved = testing::RunInChild({.unprivileged = true, .fileSizeLimit = {}},
-                                                         [&] { return WriteSetsFile(path, kLines) ? 1 : 0; });
+    const std::optional<int> saved =
+        testing::RunInChild({.unprivileged = true, .fileSizeLimit = {}},
+                            [&] { return WriteSetsFile(path, kLines) ? 1 : 0; });
     EXPECT_EQ(saved, 0);
     switch (c.left) {
     case Left::OldBytes: EXPECT_EQ(Read(path), kOldContent); break;
     case Left::NewBytes: EXPECT_EQ(Read(path), NewBytes()); break;
     case Left::NoFile: EXPECT_FALSE(fs::exists(path)); break;
     }
-    EXPECT_EQ(NamesIn(folder_), c.left == Left::NoFile ? std::set<fs::path>{} : std::set<fs::path>{"sets.txt"});
+    EXPECT_EQ(NamesIn(folder_),
+              c.left == Left::NoFile ? std::set<fs::path>{} : std::set<fs::path>{"sets.txt"});
 }
 
 INSTANTIATE_TEST_SUITE_P(SetsFile, FailingSync, ::testing::ValuesIn(kSyncFailures),

@@ -493,7 +493,10 @@ struct StickyCase {
     bool saved;
 };
 
-void PrintTo(const StickyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StickyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const StickyCase kStickyCases[] = {
     {"others_file_writable_to_all", 0666, true, true},
@@ -541,7 +544,10 @@ struct FullDiskCase {
     bool saved;
 };
 
-void PrintTo(const FullDiskCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FullDiskCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const FullDiskCase kFullDisks[] = {
     {"old_file_too_small_for_the_new_bytes", 91, false},
@@ -556,7 +562,8 @@ protected:
         std::string pattern = (fs::temp_directory_path() / "lotto-full-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         mountPoint_ = pattern;
-        if (::mount("tmpfs", mountPoint_.c_str(), "tmpfs", 0, "size=8k,nr_inodes=8,mode=0755") != 0) {
+        if (::mount("tmpfs", mountPoint_.c_str(), "tmpfs", 0, "size=8k,nr_inodes=8,mode=0755") !=
+            0) {
             const int error = errno;
             GTEST_SKIP() << "cannot mount a small tmpfs here (" << std::strerror(error)
                          << "); run the tests as root to try a full disk";
@@ -578,7 +585,8 @@ protected:
         {
             std::ofstream filler(mountPoint_ / "filler", std::ios::binary);
             const std::string page(4096, 'f');
-            while (filler.write(page.data(), static_cast<std::streamsize>(page.size())) && filler.flush()) {
+            while (filler.write(page.data(), static_cast<std::streamsize>(page.size())) &&
+                   filler.flush()) {
             }
         }
         for (int i = 0;; ++i) {
@@ -631,7 +639,10 @@ struct SpecialCase {
     bool done;
 };
 
-void PrintTo(const SpecialCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SpecialCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const SpecialCase kSpecials[] = {
     {"pipe_nobody_reads", Special::PipeWithoutReader, Command::Save, false},

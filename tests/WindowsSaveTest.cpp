@@ -80,7 +80,8 @@ std::optional<std::string> Read(const fs::path& path)
 
 void Put(const fs::path& path, const std::string& bytes, DWORD attributes = FILE_ATTRIBUTE_NORMAL)
 {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE) << GetLastError();
     DWORD written = 0;
     EXPECT_TRUE(WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
@@ -89,7 +90,8 @@ void Put(const fs::path& path, const std::string& bytes, DWORD attributes = FILE
 }
 
 // The attributes a user sees and sets in Explorer's properties.
-constexpr DWORD kUserAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+constexpr DWORD kUserAttributes =
+    FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
 
 DWORD UserAttributesOf(const fs::path& path)
 {
@@ -181,7 +183,8 @@ protected:
     {
         // A read-only file would refuse to be removed.
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder_))
-            SetFileAttributesW(entry.path().c_str(), GetFileAttributesW(entry.path().c_str()) & ~kUserAttributes);
+            SetFileAttributesW(entry.path().c_str(),
+                               GetFileAttributesW(entry.path().c_str()) & ~kUserAttributes);
         std::error_code error;
         fs::remove_all(folder_, error);
     }
@@ -202,7 +205,10 @@ struct SaveCase {
     FileCallPlan plan;
 };
 
-void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SaveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const SaveCase kSaves[] = {
     {"new_file", L"sets.txt", std::nullopt, 0, 1, {}},
@@ -211,8 +217,18 @@ const SaveCase kSaves[] = {
     {"twice_to_one_path", L"sets.txt", std::nullopt, 0, 2, {}},
     {"no_extension_is_added", L"sets", std::nullopt, 0, 1, {}},
     {"over_a_hidden_file", L"sets.txt", kOldContent, FILE_ATTRIBUTE_HIDDEN, 1, {}},
-    {"german_name", L"Lottozahlen f\u00fcr J\u00fcrgen \u00e4\u00f6\u00df.txt", std::nullopt, 0, 1, {}},
-    {"greek_name_over_a_file", L"\u03b1\u03c1\u03b9\u03b8\u03bc\u03bf\u03af.txt", kOldContent, 0, 1, {}},
+    {"german_name",
+     L"Lottozahlen f\u00fcr J\u00fcrgen \u00e4\u00f6\u00df.txt",
+     std::nullopt,
+     0,
+     1,
+     {}},
+    {"greek_name_over_a_file",
+     L"\u03b1\u03c1\u03b9\u03b8\u03bc\u03bf\u03af.txt",
+     kOldContent,
+     0,
+     1,
+     {}},
     {"chinese_name", L"\u5f69\u7968\u53f7\u7801.txt", std::nullopt, 0, 1, {}},
     // Beyond the Basic Multilingual Plane: two UTF-16 units for one character.
     {"name_with_a_four_leaf_clover", L"sets \U0001F340.txt", std::nullopt, 0, 1, {}},
@@ -247,13 +263,20 @@ struct FailureCase {
     FileCallPlan plan;
 };
 
-void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const FailureCase kFailures[] = {
     {"missing_folder", L"no\\such\\folder\\sets.txt", nullptr, 0, {}},
     {"folder_given_as_the_path", L"folder", nullptr, 0, {}},
     {"read_only_file", L"sets.txt", L"sets.txt", FILE_ATTRIBUTE_READONLY, {}},
-    {"read_only_hidden_file", L"sets.txt", L"sets.txt", FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN, {}},
+    {"read_only_hidden_file",
+     L"sets.txt",
+     L"sets.txt",
+     FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN,
+     {}},
     {"name_too_long", std::wstring(300, L'n') + L".txt", nullptr, 0, {}},
     {"name_with_a_nul", std::wstring(L"sets\0.txt", 9), nullptr, 0, {}},
     {"disk_full_part_way_over_old_file", L"sets.txt", L"sets.txt", 0, DiskFullAfter(1000)},
@@ -265,7 +288,8 @@ const FailureCase kFailures[] = {
     {"close_fails", L"sets.txt", L"sets.txt", 0, CloseFails()},
     {"rename_over_old_file_refused", L"sets.txt", L"sets.txt", 0, MoveFails()},
     {"rename_of_new_file_refused", L"sets.txt", nullptr, 0, MoveFails()},
-    {"rename_over_hidden_file_refused", L"sets.txt", L"sets.txt", FILE_ATTRIBUTE_HIDDEN, MoveFails()},
+    {"rename_over_hidden_file_refused", L"sets.txt", L"sets.txt", FILE_ATTRIBUTE_HIDDEN,
+     MoveFails()},
 };
 
 class FailedSave : public WindowsSave, public ::testing::WithParamInterface<FailureCase> {};
@@ -278,7 +302,8 @@ TEST_P(FailedSave, LeavesTheOldFileAsItWasAndNoOtherFile)
     ASSERT_TRUE(CreateDirectoryW((work / L"folder").c_str(), nullptr));
     std::set<std::wstring> expectedNames{L"folder"};
     if (c.oldFile) {
-        Put(work / c.oldFile, kOldContent, c.oldAttributes == 0 ? FILE_ATTRIBUTE_NORMAL : c.oldAttributes);
+        Put(work / c.oldFile, kOldContent,
+            c.oldAttributes == 0 ? FILE_ATTRIBUTE_NORMAL : c.oldAttributes);
         expectedNames.insert(c.oldFile);
     }
 
@@ -309,15 +334,16 @@ TEST_F(WindowsSave, TargetHeldOpenWithoutDeleteSharingIsKept)
     // its removal, as an editor or a spreadsheet may.
     const fs::path path = At(L"sets.txt");
     Put(path, kOldContent);
-    HANDLE holder = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE holder = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(holder, INVALID_HANDLE_VALUE);
     const bool saved = WriteSetsFile(path, kLines);
     CloseHandle(holder);
     // Either the save went through, or it failed and kept the old file; never
     // a torn file or a file left beside it.
     EXPECT_EQ(Describe(Read(path)), saved ? "the lines" : "the old content");
-    EXPECT_EQ(NamesIn(folder_), std::set<std::wstring>{L"sets.txt"}) << (saved ? "saved" : "failed");
+    EXPECT_EQ(NamesIn(folder_), std::set<std::wstring>{L"sets.txt"})
+        << (saved ? "saved" : "failed");
 }
 
 TEST_F(WindowsSave, FolderThatTakesNoNewFile)
@@ -343,7 +369,10 @@ struct EmptyFileCase {
     bool created;
 };
 
-void PrintTo(const EmptyFileCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EmptyFileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const EmptyFileCase kEmptyFiles[] = {
     {"new_file", L"page.htm", std::nullopt, 0, true},
