@@ -120,6 +120,7 @@ const AccessibleCase kControls[] = {
     {M, "txtResults", QAccessible::EditableText, "Search report",
      "One line for each set with more than two matching numbers", nullptr},
     {M, "mnuNew", QAccessible::MenuItem, "New Lotto Sets", "", nullptr},
+    {M, "mnuOpen", QAccessible::MenuItem, "Open Lotto Sets...", "", nullptr},
     {M, "mnuSave", QAccessible::MenuItem, "Save Lotto Sets", "", nullptr},
     {M, "mnuExit", QAccessible::MenuItem, "Exit", "", nullptr},
     {M, "mnuLotto", QAccessible::MenuItem, "Lotto Ballix", "", nullptr},
@@ -287,8 +288,8 @@ TEST_F(AccessibleMainWindow, MenuBarSpeaksTheEntriesItOffers)
             }
         }
     }
-    EXPECT_EQ(spoken, (QStringList{"File", "New Lotto Sets", "Save Lotto Sets", "-", "Exit",
-                                   "About", "Lotto Ballix"}));
+    EXPECT_EQ(spoken, (QStringList{"File", "New Lotto Sets", "Open Lotto Sets...",
+                                   "Save Lotto Sets", "-", "Exit", "About", "Lotto Ballix"}));
 }
 
 // The names stay put while the values follow what the window shows, so a

@@ -67,7 +67,10 @@ struct ClockPair {
     std::uint64_t second;
 };
 
-void PrintTo(const ClockPair& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ClockPair& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const ClockPair kClockPairs[] = {
     {"readings_0_and_1", 5, 0, 1},

@@ -116,7 +116,8 @@ protected:
         if (!QTest::qWaitForWindowActive(&dialog))
             ADD_FAILURE() << "the dialog never became the active window";
         name->setFocus(Qt::MouseFocusReason);
-        name->setText(c.typedWithoutFolder ? QString::fromUtf8(c.typed) : folder_.filePath(QString::fromUtf8(c.typed)));
+        name->setText(c.typedWithoutFolder ? QString::fromUtf8(c.typed)
+                                           : folder_.filePath(QString::fromUtf8(c.typed)));
         QTest::keyClick(name, Qt::Key_Return);
         if (dialog.isVisible()) {
             seen.stayedOpen = true;
@@ -134,7 +135,7 @@ TEST_P(RealDialog, ShowsTheFilterAsGivenAndReturnsTheTypedPath)
 {
     const DialogCase& c = GetParam();
     const QString typed = c.typed ? QString::fromUtf8(c.typed) : QString();
-    const QString path = !c.typed                ? QString()
+    const QString path = !c.typed               ? QString()
                          : c.typedWithoutFolder ? QDir(DialogFolder()).filePath(typed)
                                                 : folder_.filePath(typed);
     ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("elsewhere")));

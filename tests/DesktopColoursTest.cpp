@@ -136,7 +136,10 @@ struct DesktopPalette {
     QPalette (*make)();
 };
 
-void PrintTo(const DesktopPalette& p, std::ostream* os) { *os << p.name; }
+void PrintTo(const DesktopPalette& p, std::ostream* os)
+{
+    *os << p.name;
+}
 
 const DesktopPalette kPalettes[] = {{"light", LightPalette}, {"dark", DarkPalette}};
 
@@ -155,7 +158,10 @@ struct TextCase {
     double minimum;
 };
 
-void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TextCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 // The normal-text level of the guidelines. The bonus number keeps the red on
 // white that the window is drawn with (4.0 : 1): fixed, so no palette can
@@ -164,19 +170,25 @@ constexpr double kReadable = 4.5;
 constexpr double kBonusRed = 3.0;
 
 const TextCase kTexts[] = {
-    {"tab_generate_numbers_selected", View::GeneratePage, "SSTab1", Kind::Shaped, Shape::Tab, 0, kReadable},
+    {"tab_generate_numbers_selected", View::GeneratePage, "SSTab1", Kind::Shaped, Shape::Tab, 0,
+     kReadable},
     {"tab_match_numbers", View::GeneratePage, "SSTab1", Kind::Shaped, Shape::Tab, 1, kReadable},
-    {"bonus_label_generate", View::GeneratePage, "Label2", Kind::Shaped, Shape::Label, 0, kReadable},
+    {"bonus_label_generate", View::GeneratePage, "Label2", Kind::Shaped, Shape::Label, 0,
+     kReadable},
     {"number_box", View::GeneratePage, "textNums(0)", Kind::Shaped, Shape::NumberBox, 0, kReadable},
-    {"bonus_number_box", View::GeneratePage, "textNums(5)", Kind::Shaped, Shape::NumberBox, 0, kBonusRed},
+    {"bonus_number_box", View::GeneratePage, "textNums(5)", Kind::Shaped, Shape::NumberBox, 0,
+     kBonusRed},
     {"set_list", View::GeneratePage, "lstNums", Kind::Viewport, Shape::Label, 0, kReadable},
     {"generate_button", View::GeneratePage, "cmdGen", Kind::Shaped, Shape::Button, 0, kReadable},
     {"tab_generate_numbers", View::MatchPage, "SSTab1", Kind::Shaped, Shape::Tab, 0, kReadable},
-    {"tab_match_numbers_selected", View::MatchPage, "SSTab1", Kind::Shaped, Shape::Tab, 1, kReadable},
+    {"tab_match_numbers_selected", View::MatchPage, "SSTab1", Kind::Shaped, Shape::Tab, 1,
+     kReadable},
     {"bonus_label_match", View::MatchPage, "Label1", Kind::Shaped, Shape::Label, 0, kReadable},
     {"winning_box", View::MatchPage, "txtWinNums(0)", Kind::Shaped, Shape::NumberBox, 0, kReadable},
-    {"winning_box_5", View::MatchPage, "txtWinNums(5)", Kind::Shaped, Shape::NumberBox, 0, kReadable},
-    {"winning_bonus_box", View::MatchPage, "txtWinNums(6)", Kind::Shaped, Shape::NumberBox, 0, kReadable},
+    {"winning_box_5", View::MatchPage, "txtWinNums(5)", Kind::Shaped, Shape::NumberBox, 0,
+     kReadable},
+    {"winning_bonus_box", View::MatchPage, "txtWinNums(6)", Kind::Shaped, Shape::NumberBox, 0,
+     kReadable},
     {"search_button", View::MatchPage, "cmdSearch", Kind::Shaped, Shape::Button, 0, kReadable},
     {"summary_label", View::MatchPage, "lblResults", Kind::Shaped, Shape::Label, 0, kReadable},
     {"search_report", View::MatchPage, "txtResults", Kind::Viewport, Shape::Label, 0, kReadable},
@@ -335,7 +347,10 @@ struct PageCase {
     int page;
 };
 
-void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const PageCase kPages[] = {{"generate_numbers", 0}, {"match_numbers", 1}};
 
@@ -391,7 +406,8 @@ TEST_P(PageFace, IsTheButtonColourAndItsTabJoinsIt)
     const QRect tab = tabs->Strip()->tabRect(page);
     const int x = tab.left() + 4;
     for (int y = tab.center().y(); y < strip + 6; ++y)
-        EXPECT_LE(Distance(at(x, y), at(x, y + 1)), 2) << "a step between rows " << y << " and " << y + 1;
+        EXPECT_LE(Distance(at(x, y), at(x, y + 1)), 2)
+            << "a step between rows " << y << " and " << y + 1;
 
     // The window's own grey stays beside the tabs.
     EXPECT_EQ(QColor(at(w - 4, strip / 2)).name(), QColor(224, 224, 224).name());
@@ -416,7 +432,8 @@ TEST(PageFaceChange, FollowsTheDesktopPalette)
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, PageFace,
-                         ::testing::Combine(::testing::ValuesIn(kPalettes), ::testing::ValuesIn(kPages)),
+                         ::testing::Combine(::testing::ValuesIn(kPalettes),
+                                            ::testing::ValuesIn(kPages)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" +
                                     std::get<1>(info.param).name;

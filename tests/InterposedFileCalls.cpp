@@ -43,7 +43,8 @@ extern "C" int fsync(int fd)
     return static_cast<int>(::syscall(SYS_fsync, fd));
 }
 
-extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) noexcept
+extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char* to,
+                      int flags) noexcept
 {
     if (Script().refuseLinking) {
         // What a kernel that allows the empty path only to privileged users says.

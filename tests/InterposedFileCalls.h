@@ -11,9 +11,9 @@
 namespace lotto::testing {
 
 struct FileCallScript {
-    bool failFileSync = false;    // fsync of anything but a folder fails with EIO
-    bool failFolderSync = false;  // fsync of a folder fails with EIO
-    bool refuseLinking = false;   // linkat fails: no naming of unnamed files here
+    bool failFileSync = false;      // fsync of anything but a folder fails with EIO
+    bool failFolderSync = false;    // fsync of a folder fails with EIO
+    bool refuseLinking = false;     // linkat fails: no naming of unnamed files here
     std::filesystem::path watched;  // the folder whose names each sync notes
 };
 

@@ -28,4 +28,17 @@ inline bool WhileModal(const std::function<void()>& open, const std::function<vo
     return seen;
 }
 
+// Runs `act` on the first modal window of type T once it is shown, looking
+// every 10 ms for up to 5 s; `context` ends the waiting when it goes.
+template <typename T>
+void WhenModalShown(QObject* context, std::function<void(T&)> act, int triesLeft = 500)
+{
+    QTimer::singleShot(10, context, [context, act = std::move(act), triesLeft]() mutable {
+        if (auto* modal = qobject_cast<T*>(QApplication::activeModalWidget()))
+            act(*modal);
+        else if (triesLeft > 0)
+            WhenModalShown<T>(context, std::move(act), triesLeft - 1);
+    });
+}
+
 }  // namespace lotto::testing

@@ -6,6 +6,7 @@
 #include "MatchSearch.h"
 #include "ModalWindows.h"
 #include "SetLine.h"
+#include "SetsFileSamples.h"
 #include "SweepTexts.h"
 #include "TabContainer.h"
 #include "WindowDoubles.h"
@@ -55,11 +56,12 @@ enum class Act {
     New,
     Save,   // arg: a row of kSaveAnswers
     About,  // arg: a row of kKeys, pressed on the main window while About is open
+    Open,   // arg: a row of kOpenAnswers
 };
 
-const char* const kActNames[] = {"ClickGenerate", "ClickSearch", "ClickList", "ClickTab",
-                                 "ClickWinning",  "ClickReport", "Key",       "Type",
-                                 "Paste",         "New",         "Save",      "About"};
+const char* const kActNames[] = {
+    "ClickGenerate", "ClickSearch", "ClickList", "ClickTab", "ClickWinning", "ClickReport", "Key",
+    "Type",          "Paste",       "New",       "Save",     "About",        "Open"};
 
 struct Step {
     Act act;
@@ -113,6 +115,17 @@ const Answer kSaveAnswers[] = {
     Answer::Name,          Answer::Name,         Answer::OtherName,        Answer::Cancel,
     Answer::MissingFolder, Answer::FolderAsName, Answer::WriteFailsPartWay};
 
+// What the scripted open dialog answers: the files the saves write (which
+// may not be there yet), two files that are no sets files, none, or a folder.
+enum class OpenAnswer { Saved, OtherSaved, TooFewSets, WrongLine, Cancel, Folder };
+
+const OpenAnswer kOpenAnswers[] = {
+    OpenAnswer::Saved,     OpenAnswer::Saved,  OpenAnswer::OtherSaved, OpenAnswer::TooFewSets,
+    OpenAnswer::WrongLine, OpenAnswer::Cancel, OpenAnswer::Folder};
+
+const std::string kTooFewSets = testing::SampleFile(99);
+const std::string kWrongLine = testing::SampleFileWithLine(7, "07 12 23 31 40 50");
+
 // The steps of one run follow from its seed alone, whatever the window does.
 std::vector<Step> StepsFor(unsigned seed)
 {
@@ -123,7 +136,7 @@ std::vector<Step> StepsFor(unsigned seed)
     auto below = [&](std::size_t n) { return static_cast<int>(random() % n); };
     // How often each action comes, in the order of Act; the last weight is
     // for a number entered into a box: a click on it, digits and Tab.
-    const int weights[] = {5, 10, 8, 5, 6, 3, 16, 8, 4, 1, 4, 1, 30};
+    const int weights[] = {5, 10, 8, 5, 6, 3, 16, 8, 4, 1, 4, 1, 3, 30};
     int total = 0;
     for (int w : weights)
         total += w;
@@ -171,6 +184,7 @@ std::vector<Step> StepsFor(unsigned seed)
                                       : texts[static_cast<std::size_t>(below(texts.size()))];
             break;
         case Act::Save: step.arg = below(std::size(kSaveAnswers)); break;
+        case Act::Open: step.arg = below(std::size(kOpenAnswers)); break;
         default: break;
         }
         steps.push_back(step);
@@ -224,6 +238,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(ui->window.get()));
         ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("folder")));
         files_[QStringLiteral("folder")] = std::nullopt;
+        for (const auto& [name, bytes] :
+             {std::pair{"too few.txt", &kTooFewSets}, {"wrong line.txt", &kWrongLine}}) {
+            QFile file(At(QString::fromLatin1(name)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes->data(), static_cast<qint64>(bytes->size()));
+            files_[QString::fromLatin1(name)] = QByteArray::fromStdString(*bytes);
+        }
         // Which commands ran in a step; the model then says what they must have done.
         generateClicks.emplace(ui->cmdGen(), &QPushButton::clicked);
         searchClicks.emplace(ui->cmdSearch(), &QPushButton::clicked);
@@ -284,6 +305,22 @@ protected:
             whileAbout_ = "input reached the main window while About was open";
     }
     QString At(const QString& name) const { return folder_.filePath(name); }
+    QString OpenAnswerName(OpenAnswer answer) const
+    {
+        switch (answer) {
+        case OpenAnswer::Saved: return At(QStringLiteral("sets.txt"));
+        case OpenAnswer::OtherSaved: return At(QStringLiteral("other sets.txt"));
+        case OpenAnswer::TooFewSets: return At(QStringLiteral("too few.txt"));
+        case OpenAnswer::WrongLine: return At(QStringLiteral("wrong line.txt"));
+        case OpenAnswer::Cancel: return {};
+        case OpenAnswer::Folder: return At(QStringLiteral("folder"));
+        }
+        return {};
+    }
+    // Checks an Open step against what the file named holds; counts the message it expects.
+    // `opened` tells whether the file's sets were taken.
+    std::optional<std::string> BrokenOpen(const Step& step, const Seen& before, const Seen& after,
+                                          std::size_t& expectedMessages, bool& opened);
     QByteArray ListBytes() const
     {
         QByteArray bytes;
@@ -395,6 +432,12 @@ bool WindowUse::Do(const Step& step)
         ui->cmDiag.answers.clear();
         return true;
     }
+    case Act::Open: {
+        ui->cmDiag.answers = {OpenAnswerName(kOpenAnswers[step.arg])};
+        Press(Qt::CTRL | Qt::Key_O);
+        ui->cmDiag.answers.clear();
+        return true;
+    }
     case Act::About: {
         const Seen before = Look();
         whileAbout_.reset();
@@ -503,15 +546,22 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const Seen& befor
                 return "list line " + std::to_string(s) + " is not the line of set " +
                        std::to_string(s);
         }
-    } else if (after.lines != before.lines && !newRan) {
-        return "the list changed without \"Generate!\" or New";
+    } else if (after.lines != before.lines && !newRan && step.act != Act::Open) {
+        return "the list changed without \"Generate!\", New or Open";
     }
     if (newRan &&
         (after.lines.size() != 0 || !after.report.isEmpty() || after.commands != kEmptyListState))
         return "New left lines, a report or a command state behind";
 
+    std::size_t expectedMessages = before.messages;
+    bool opened = false;
+    if (step.act == Act::Open) {
+        if (auto broken = BrokenOpen(step, before, after, expectedMessages, opened))
+            return broken;
+    }
+
     // The six boxes show the selected set, or the last one shown.
-    if (newRan)
+    if (newRan || opened)
         lastShownNumbers = QStringList(6, QString());
     if (after.selectedRow >= 0) {
         lastShownNumbers.clear();
@@ -523,7 +573,6 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const Seen& befor
 
     // A search shows what SearchSets gives for the boxes as they now are,
     // or the message with report and summary untouched.
-    std::size_t expectedMessages = before.messages;
     if (searchRan) {
         if (before.commands != kGeneratedState)
             return "a search ran while \"Search\" was disabled";
@@ -575,9 +624,9 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const Seen& befor
             return broken;
     }
     if (after.messages != expectedMessages)
-        return "a message was shown without a refused search or a failed save";
-    if (after.report != before.report && !searchRan && !newRan)
-        return "the report changed without a search or New";
+        return "a message was shown without a refused search, a failed save or a refused open";
+    if (after.report != before.report && !searchRan && !newRan && step.act != Act::Open)
+        return "the report changed without a search, New or Open";
     if (after.summary != before.summary && !searchRan)
         return "the summary changed without a search";
 
@@ -585,6 +634,72 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const Seen& befor
                               (step.act == Act::Key && kKeys[step.arg] == (Qt::CTRL | Qt::Key_Tab));
     if (after.page != before.page && !switchesPage)
         return "the page changed without a tab being chosen";
+    return std::nullopt;
+}
+
+std::optional<std::string> WindowUse::BrokenOpen(const Step& step, const Seen& before,
+                                                 const Seen& after, std::size_t& expectedMessages,
+                                                 bool& opened)
+{
+    // Open is enabled in every state, so the dialog always shows; it writes no file.
+    if (after.dialogs != before.dialogs + 1)
+        return "Open did not show its dialog once";
+    if (auto broken = BrokenFiles())
+        return broken;
+    const OpenAnswer answer = kOpenAnswers[step.arg];
+    const auto saved = answer == OpenAnswer::Saved ? files_.find(QStringLiteral("sets.txt"))
+                       : answer == OpenAnswer::OtherSaved
+                           ? files_.find(QStringLiteral("other sets.txt"))
+                           : files_.end();
+    std::optional<QString> message;
+    switch (answer) {
+    case OpenAnswer::Saved:
+    case OpenAnswer::OtherSaved:
+        if (saved == files_.end())
+            message = QStringLiteral("Can't open that file, try again");
+        break;
+    case OpenAnswer::TooFewSets:
+        message = QStringLiteral("Can't open that file: it holds 99 sets, not 100");
+        break;
+    case OpenAnswer::WrongLine:
+        message = QStringLiteral(
+            "Can't open that file: line 7 is not six different numbers from 1 to 49");
+        break;
+    case OpenAnswer::Cancel: break;
+    case OpenAnswer::Folder: message = QStringLiteral("Can't open that file, try again"); break;
+    }
+    if (message) {
+        ++counts_["opens refused"];
+        ++expectedMessages;
+        if (after.messages != expectedMessages || ui->messages.shown.back().prompt != *message ||
+            !ui->messages.shown.back().title.isEmpty())
+            return "a refused open did not show its one message";
+    }
+    if (message || answer == OpenAnswer::Cancel) {
+        counts_["opens cancelled"] += !message;
+        if (after.lines != before.lines || after.commands != before.commands ||
+            after.selectedRow != before.selectedRow || after.report != before.report ||
+            after.numbers != before.numbers)
+            return "a refused or cancelled open changed the window";
+        return std::nullopt;
+    }
+
+    // The saved file's lines, as the save wrote them, are the list again.
+    opened = true;
+    ++counts_["opens read"];
+    QStringList lines = QString::fromUtf8(*saved->second).split(QStringLiteral("\r\n"));
+    lines.removeLast();
+    if (after.lines != lines)
+        return "the list does not hold the lines of the file opened";
+    const SetTable& table = ui->window->Generator().Sets();
+    for (std::size_t s = 0; s < kSetCount; ++s) {
+        if (after.lines[static_cast<int>(s)].toStdString() != SetLine(table[s]))
+            return "after Open, list line " + std::to_string(s) + " is not the line of set " +
+                   std::to_string(s);
+    }
+    if (after.commands != kGeneratedState || after.selectedRow != -1 || !after.report.isEmpty() ||
+        after.numbers != QStringList(6, QString()))
+        return "an opened file left a selection, a report, set boxes or a command state behind";
     return std::nullopt;
 }
 
@@ -661,6 +776,12 @@ std::vector<Step> Joined(std::initializer_list<std::vector<Step>> parts)
     return steps;
 }
 
+int OpenRow(OpenAnswer answer)
+{
+    return static_cast<int>(std::find(std::begin(kOpenAnswers), std::end(kOpenAnswers), answer) -
+                            std::begin(kOpenAnswers));
+}
+
 int SaveRow(Answer answer)
 {
     return static_cast<int>(std::find(std::begin(kSaveAnswers), std::end(kSaveAnswers), answer) -
@@ -682,6 +803,23 @@ const FixedRun kFixedRuns[] = {
       {Act::ClickGenerate, 0, {}},
       {Act::Save, SaveRow(Answer::WriteFailsPartWay), {}},
       {Act::Save, SaveRow(Answer::OtherName), {}}}},
+    {"a_saved_file_opened_after_new_is_searched_and_saved_again",
+     Joined({{{Act::Open, OpenRow(OpenAnswer::Saved), {}},
+              {Act::ClickGenerate, 0, {}},
+              {Act::Save, SaveRow(Answer::Name), {}},
+              {Act::New, 0, {}},
+              {Act::Open, OpenRow(OpenAnswer::Saved), {}},
+              {Act::ClickList, 30, {}},
+              {Act::ClickTab, 1, {}}},
+             EnterNumbers({"1", "2", "3", "4", "5", "6", "7"}),
+             {{Act::ClickSearch, 0, {}},
+              {Act::Open, OpenRow(OpenAnswer::TooFewSets), {}},
+              {Act::Open, OpenRow(OpenAnswer::WrongLine), {}},
+              {Act::Open, OpenRow(OpenAnswer::Cancel), {}},
+              {Act::Open, OpenRow(OpenAnswer::Folder), {}},
+              {Act::Save, SaveRow(Answer::OtherName), {}},
+              {Act::Open, OpenRow(OpenAnswer::OtherSaved), {}},
+              {Act::ClickSearch, 0, {}}}})},
     {"search_clicked_from_a_box_sees_the_box_after_its_rules",
      Joined({{{Act::ClickGenerate, 0, {}}, {Act::ClickTab, 1, {}}},
              EnterNumbers({"1", "2", "3", "4", "5", "6", "7"}),

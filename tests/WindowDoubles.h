@@ -50,23 +50,30 @@ public:
 struct DialogShow {
     QString fileName;
     QString filter;
+    bool forOpening = false;
 };
 
-// Answers each ShowSave with the next scripted name, an empty one meaning
-// the user cancelled, and records what the dialog was set to when shown.
+// Answers each ShowSave and ShowOpen with the next scripted name, an empty
+// one meaning the user cancelled, and records what the dialog was set to
+// when shown.
 class DialogScript final : public CommonDialog {
 public:
-    void ShowSave(QWidget*) override
+    void ShowSave(QWidget*) override { Answer(false); }
+    void ShowOpen(QWidget*) override { Answer(true); }
+
+    std::deque<QString> answers;
+    std::vector<DialogShow> shown;
+
+private:
+    void Answer(bool forOpening)
     {
-        shown.push_back({fileName_, filter_});
+        shown.push_back({fileName_, filter_, forOpening});
         fileName_.clear();
         if (!answers.empty()) {
             fileName_ = answers.front();
             answers.pop_front();
         }
     }
-    std::deque<QString> answers;
-    std::vector<DialogShow> shown;
 };
 
 // A main window with scripted services, built fresh for each test.

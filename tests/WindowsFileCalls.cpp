@@ -46,28 +46,33 @@ decltype(&FlushFileBuffers) realFlush = nullptr;
 decltype(&CloseHandle) realClose = nullptr;
 decltype(&MoveFileExW) realMove = nullptr;
 
-HANDLE WINAPI PlannedCreateFile(LPCWSTR name, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security,
-                                DWORD disposition, DWORD flags, HANDLE model)
+HANDLE WINAPI PlannedCreateFile(LPCWSTR name, DWORD access, DWORD share,
+                                LPSECURITY_ATTRIBUTES security, DWORD disposition, DWORD flags,
+                                HANDLE model)
 {
-    HANDLE handle = Real(realCreateFile, "CreateFileW")(name, access, share, security, disposition, flags, model);
+    HANDLE handle = Real(realCreateFile, "CreateFileW")(name, access, share, security, disposition,
+                                                        flags, model);
     if (handle != INVALID_HANDLE_VALUE)
         Remember(handle);
     return handle;
 }
 
-BOOL WINAPI PlannedWriteFile(HANDLE file, LPCVOID bytes, DWORD size, LPDWORD written, LPOVERLAPPED overlapped)
+BOOL WINAPI PlannedWriteFile(HANDLE file, LPCVOID bytes, DWORD size, LPDWORD written,
+                             LPOVERLAPPED overlapped)
 {
     if (plan.writeTakesNothing) {
         *written = 0;
         return TRUE;
     }
     if (plan.bytesBeforeDiskFull) {
-        const std::size_t room = *plan.bytesBeforeDiskFull - std::min(bytesWritten, *plan.bytesBeforeDiskFull);
+        const std::size_t room =
+            *plan.bytesBeforeDiskFull - std::min(bytesWritten, *plan.bytesBeforeDiskFull);
         if (size > room) {
             // What fits goes to the file, as on a disk that fills up mid-write.
             DWORD taken = 0;
             if (room > 0)
-                Real(realWriteFile, "WriteFile")(file, bytes, static_cast<DWORD>(room), &taken, overlapped);
+                Real(realWriteFile, "WriteFile")(file, bytes, static_cast<DWORD>(room), &taken,
+                                                 overlapped);
             bytesWritten += taken;
             *written = 0;
             SetLastError(ERROR_DISK_FULL);

@@ -68,7 +68,8 @@ std::vector<unsigned char> Resource(const wchar_t* name, const wchar_t* type)
     HRSRC found = FindResourceW(nullptr, name, type);
     if (!found)
         return {};
-    const auto* data = static_cast<const unsigned char*>(LockResource(LoadResource(nullptr, found)));
+    const auto* data =
+        static_cast<const unsigned char*>(LockResource(LoadResource(nullptr, found)));
     return std::vector<unsigned char>(data, data + SizeofResource(nullptr, found));
 }
 
@@ -87,8 +88,10 @@ TEST(ProgramIcon, HoldsEveryImageOfTheIconFileAndEachLoads)
 
     for (std::uint16_t k = 0; k < header.count; ++k) {
         SCOPED_TRACE("image " + std::to_string(k));
-        const auto entry = At<GroupEntry>(group.data(), sizeof(GroupHeader) + k * sizeof(GroupEntry));
-        const auto fileEntry = At<FileEntry>(file.data(), sizeof(GroupHeader) + k * sizeof(FileEntry));
+        const auto entry =
+            At<GroupEntry>(group.data(), sizeof(GroupHeader) + k * sizeof(GroupEntry));
+        const auto fileEntry =
+            At<FileEntry>(file.data(), sizeof(GroupHeader) + k * sizeof(FileEntry));
         EXPECT_EQ(entry.width, fileEntry.width);
         EXPECT_EQ(entry.height, fileEntry.height);
         EXPECT_EQ(entry.bitCount, fileEntry.bitCount);
@@ -98,8 +101,9 @@ TEST(ProgramIcon, HoldsEveryImageOfTheIconFileAndEachLoads)
         ASSERT_LE(std::size_t{fileEntry.offset} + fileEntry.bytes, file.size());
         EXPECT_EQ(0, std::memcmp(image.data(), file.data() + fileEntry.offset, image.size()));
 
-        HICON icon = CreateIconFromResourceEx(image.data(), static_cast<DWORD>(image.size()), TRUE, 0x00030000,
-                                              entry.width, entry.height, LR_DEFAULTCOLOR);
+        HICON icon =
+            CreateIconFromResourceEx(image.data(), static_cast<DWORD>(image.size()), TRUE,
+                                     0x00030000, entry.width, entry.height, LR_DEFAULTCOLOR);
         ASSERT_NE(icon, nullptr);
         ICONINFO info{};
         ASSERT_TRUE(GetIconInfo(icon, &info));
@@ -117,7 +121,8 @@ TEST(ProgramIcon, LoadsByItsNameAtTheTwoSizesWindowsAsksFor)
 {
     // The title bar and the taskbar: small and large icons.
     for (const int size : {GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CXICON)}) {
-        HANDLE icon = LoadImageW(GetModuleHandleW(nullptr), L"IDI_ICON1", IMAGE_ICON, size, size, 0);
+        HANDLE icon =
+            LoadImageW(GetModuleHandleW(nullptr), L"IDI_ICON1", IMAGE_ICON, size, size, 0);
         EXPECT_NE(icon, nullptr) << size;
         if (icon)
             DestroyIcon(static_cast<HICON>(icon));

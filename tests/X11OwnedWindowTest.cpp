@@ -42,11 +42,11 @@ xcb_atom_t Atom(const char* name)
 // The 32-bit items of a window's property; empty when it is not set.
 std::vector<std::uint32_t> Property(WId window, xcb_atom_t property)
 {
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        Connection(),
-        xcb_get_property(Connection(), 0, static_cast<xcb_window_t>(window), property,
-                         XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
-        nullptr);
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(Connection(),
+                               xcb_get_property(Connection(), 0, static_cast<xcb_window_t>(window),
+                                                property, XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
+                               nullptr);
     std::vector<std::uint32_t> items;
     if (reply && reply->format == 32) {
         const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
@@ -61,7 +61,10 @@ struct OwnedCase {
     const char* entry;
 };
 
-void PrintTo(const OwnedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OwnedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const OwnedCase kOwned[] = {{"about", "mnuLotto"}, {"help", "mnuHelp"}};
 
@@ -84,28 +87,29 @@ protected:
 TEST_P(X11OwnedWindow, IsANormalWindowOwnedByTheMainWindow)
 {
     const WId owner = ui->window->winId();
-    const bool shown = WhileModal([&] { ui->Find<QAction>(GetParam().entry)->trigger(); },
-                                  [&](QWidget& window) {
-        const WId id = window.winId();
-        // Owned: stays above the main window and takes no task bar entry.
-        EXPECT_EQ(Property(id, XCB_ATOM_WM_TRANSIENT_FOR),
-                  std::vector<std::uint32_t>{static_cast<std::uint32_t>(owner)});
-        // A normal window, which no window manager fastens to its owner's caption.
-        EXPECT_EQ(Property(id, Atom("_NET_WM_WINDOW_TYPE")),
-                  std::vector<std::uint32_t>{Atom("_NET_WM_WINDOW_TYPE_NORMAL")});
-        // Moving and closing, no minimising or maximising.
-        const std::vector<std::uint32_t> motif = Property(id, Atom("_MOTIF_WM_HINTS"));
-        ASSERT_GE(motif.size(), 2u);
-        const std::uint32_t functions = motif[1];
-        constexpr std::uint32_t kMove = 0x4, kMinimize = 0x8, kMaximize = 0x10, kClose = 0x20;
-        EXPECT_EQ(functions & (kMove | kClose), kMove | kClose);
-        EXPECT_EQ(functions & (kMinimize | kMaximize), 0u);
-        // The place is the window manager's: no position is asked for.
-        const std::vector<std::uint32_t> hints = Property(id, XCB_ATOM_WM_NORMAL_HINTS);
-        ASSERT_FALSE(hints.empty());
-        constexpr std::uint32_t kUserPosition = 0x1, kProgramPosition = 0x4;
-        EXPECT_EQ(hints[0] & (kUserPosition | kProgramPosition), 0u);
-    });
+    const bool shown = WhileModal(
+        [&] { ui->Find<QAction>(GetParam().entry)->trigger(); },
+        [&](QWidget& window) {
+            const WId id = window.winId();
+            // Owned: stays above the main window and takes no task bar entry.
+            EXPECT_EQ(Property(id, XCB_ATOM_WM_TRANSIENT_FOR),
+                      std::vector<std::uint32_t>{static_cast<std::uint32_t>(owner)});
+            // A normal window, which no window manager fastens to its owner's caption.
+            EXPECT_EQ(Property(id, Atom("_NET_WM_WINDOW_TYPE")),
+                      std::vector<std::uint32_t>{Atom("_NET_WM_WINDOW_TYPE_NORMAL")});
+            // Moving and closing, no minimising or maximising.
+            const std::vector<std::uint32_t> motif = Property(id, Atom("_MOTIF_WM_HINTS"));
+            ASSERT_GE(motif.size(), 2u);
+            const std::uint32_t functions = motif[1];
+            constexpr std::uint32_t kMove = 0x4, kMinimize = 0x8, kMaximize = 0x10, kClose = 0x20;
+            EXPECT_EQ(functions & (kMove | kClose), kMove | kClose);
+            EXPECT_EQ(functions & (kMinimize | kMaximize), 0u);
+            // The place is the window manager's: no position is asked for.
+            const std::vector<std::uint32_t> hints = Property(id, XCB_ATOM_WM_NORMAL_HINTS);
+            ASSERT_FALSE(hints.empty());
+            constexpr std::uint32_t kUserPosition = 0x1, kProgramPosition = 0x4;
+            EXPECT_EQ(hints[0] & (kUserPosition | kProgramPosition), 0u);
+        });
     EXPECT_TRUE(shown);
 }
 

@@ -216,9 +216,10 @@ TEST_F(MainWindow, MenusOfferTheirEntriesButNotTheHiddenOnes)
                 shown << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
         }
     }
-    EXPECT_EQ(shown, (QStringList{"File", "New Lotto Sets", "Save Lotto Sets", "-", "Exit", "About",
-                                  "Lotto Ballix"}));
+    EXPECT_EQ(shown, (QStringList{"File", "New Lotto Sets", "Open Lotto Sets...", "Save Lotto Sets",
+                                  "-", "Exit", "About", "Lotto Ballix"}));
     EXPECT_EQ(ui.Action("mnuNew")->shortcut(), QKeySequence("Ctrl+N"));
+    EXPECT_EQ(ui.Action("mnuOpen")->shortcut(), QKeySequence("Ctrl+O"));
     EXPECT_EQ(ui.Action("mnuSave")->shortcut(), QKeySequence("Ctrl+S"));
 }
 

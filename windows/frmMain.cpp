@@ -6,7 +6,9 @@
 #include "MatchPage.h"
 #include "MatchSearch.h"
 #include "SafeReplace.h"
+#include "SetLine.h"
 #include "SetsFile.h"
+#include "SetsFileReader.h"
 #include "TabContainer.h"
 #include "Twips.h"
 #include "WindowDisplay.h"
@@ -20,6 +22,25 @@
 #include <QTabBar>
 
 namespace lotto {
+namespace {
+
+QString OpenRefusalText(const SetsFileRefusal& refusal)
+{
+    switch (refusal.kind) {
+    case SetsFileRefusal::Kind::BadLine:
+        return QStringLiteral(
+                   "Can't open that file: line %1 is not six different numbers from 1 to 49")
+            .arg(refusal.number);
+    case SetsFileRefusal::Kind::WrongCount:
+        return QStringLiteral("Can't open that file: it holds %1 sets, not %2")
+            .arg(refusal.number)
+            .arg(kSetCount);
+    case SetsFileRefusal::Kind::Unreadable: break;
+    }
+    return QStringLiteral("Can't open that file, try again");
+}
+
+}  // namespace
 
 frmMain::frmMain(FormServices services, QWidget* parent)
     : QMainWindow(parent), services_(services), generator_(services.random)
@@ -86,6 +107,8 @@ void frmMain::CreateMenus()
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuNew = AddMenuEntry(mnuFile, QStringLiteral("mnuNew"), QStringLiteral("New Lotto Sets"),
                           QKeySequence(Qt::CTRL | Qt::Key_N), &frmMain::NewSets);
+    mnuOpen = AddMenuEntry(mnuFile, QStringLiteral("mnuOpen"), QStringLiteral("Open Lotto Sets..."),
+                           QKeySequence(Qt::CTRL | Qt::Key_O), &frmMain::OpenSets);
     mnuSave = AddMenuEntry(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("Save Lotto Sets"),
                            QKeySequence(Qt::CTRL | Qt::Key_S), &frmMain::SaveSets);
     // Export and Help are hidden for good: they belong to no menu, so they are
@@ -170,6 +193,39 @@ void frmMain::NewSets()
     matchPage_->ClearReport();
     generatePage_->ClearNumbers();
     SetCommandState(false);
+}
+
+void frmMain::OpenSets()
+{
+    // Each time with an empty name, as Save: the dialog remembers no earlier path.
+    services_.cmDiag.SetFileName({});
+    services_.cmDiag.SetFilter(QStringLiteral("Text files (*.txt)|*.txt|All files (*.*)|*.*"));
+    services_.cmDiag.ShowOpen(this);
+    const QString fileName = services_.cmDiag.FileName();
+    if (fileName.isEmpty())
+        return;
+    const SetsFileContent content = ReadSetsFile(ToFilesystemPath(fileName));
+    if (const auto* refusal = std::get_if<SetsFileRefusal>(&content)) {
+        services_.messages.ShowInformation(this, OpenRefusalText(*refusal));
+        return;
+    }
+    ShowOpenedSets(std::get<SetTable>(content));
+}
+
+void frmMain::ShowOpenedSets(const SetTable& sets)
+{
+    // As New, then as a run: the file's sets in the table, their lines in the
+    // list in the program's own form, nothing selected.
+    generatePage_->ClearLines();
+    matchPage_->ClearReport();
+    generatePage_->ClearNumbers();
+    generator_.ReplaceSets(sets);
+    std::vector<std::string> lines;
+    lines.reserve(sets.size());
+    for (const Set& set : sets)
+        lines.push_back(SetLine(set));
+    generatePage_->AddLines(lines);
+    SetCommandState(true);
 }
 
 void frmMain::SaveSets()

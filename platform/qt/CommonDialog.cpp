@@ -16,8 +16,12 @@ QStringList QtNameFilters(const QString& filter)
 {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        filters.append(QStringLiteral("%1 (%2)").arg(parts[i], parts[i + 1]));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        // Qt's "*.*" wants a dot in the name; a saved "sets" has none.
+        const QString pattern =
+            parts[i + 1] == QLatin1String("*.*") ? QStringLiteral("*") : parts[i + 1];
+        filters.append(QStringLiteral("%1 (%2)").arg(parts[i], pattern));
+    }
     return filters;
 }
 
@@ -61,6 +65,22 @@ private:
     QString literalPath_;
 };
 
+// Shows the dialog set up for saving or opening and gives the name the user
+// confirmed, or the empty text after a cancel.
+QString AskForName(LiteralNameDialog& dialog, const QString& filter, const QString& fileName)
+{
+    const QStringList filters = QtNameFilters(filter);
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
+    if (!fileName.isEmpty())
+        dialog.selectFile(fileName);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    if (!dialog.LiteralPath().isEmpty())
+        return dialog.LiteralPath();
+    return dialog.selectedFiles().value(0);
+}
+
 }  // namespace
 
 void QtCommonDialog::ShowSave(QWidget* owner)
@@ -70,17 +90,16 @@ void QtCommonDialog::ShowSave(QWidget* owner)
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails |
                       QFileDialog::DontConfirmOverwrite);
-    const QStringList filters = QtNameFilters(filter_);
-    if (!filters.isEmpty())
-        dialog.setNameFilters(filters);
-    if (!fileName_.isEmpty())
-        dialog.selectFile(fileName_);
-    if (dialog.exec() != QDialog::Accepted)
-        fileName_.clear();
-    else if (!dialog.LiteralPath().isEmpty())
-        fileName_ = dialog.LiteralPath();
-    else
-        fileName_ = dialog.selectedFiles().value(0);
+    fileName_ = AskForName(dialog, filter_, fileName_);
+}
+
+void QtCommonDialog::ShowOpen(QWidget* owner)
+{
+    LiteralNameDialog dialog(owner);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+    fileName_ = AskForName(dialog, filter_, fileName_);
 }
 
 }  // namespace lotto

@@ -39,8 +39,9 @@ void MarkNormalX11Window(QWidget& window)
     const xcb_atom_t normal = Atom(connection, "_NET_WM_WINDOW_TYPE_NORMAL");
     if (type == XCB_ATOM_NONE || normal == XCB_ATOM_NONE)
         return;
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
-                        type, XCB_ATOM_ATOM, 32, 1, &normal);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
+                        static_cast<xcb_window_t>(window.winId()), type, XCB_ATOM_ATOM, 32, 1,
+                        &normal);
 }
 #else
 void MarkNormalX11Window(QWidget&) {}
