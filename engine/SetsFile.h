@@ -6,21 +6,14 @@
 
 namespace lotto {
 
-// Writes the lines, each followed by CR LF and with its bytes unchanged, to
-// the path as given (no extension is added). An existing file is replaced
-// without a question. The lines go to a new file beside the target first
-// (on Linux one without a name until its bytes are on the disk), which
-// replaces the target only once every byte is there, so a failed save leaves
-// the target as it was (or absent) and no new file behind. A read-only
-// target is refused. A symbolic link stays and its file gets the lines.
-// Where the folder takes no new file, or a sticky folder forbids the
-// replacement, a writable target of up to 1 MiB is overwritten in place,
-// and given its old bytes back when that fails. A pipe or a character
-// device gets the bytes only if it takes them at once; nothing waits.
+// The bytes of a sets file: each line with its bytes unchanged, followed by
+// CR LF, and nothing else.
+std::string SetsFileBytes(const std::vector<std::string>& lines);
+
+// Saves the lines as a sets file at the path as given (no extension is
+// added), safely replacing any file there (see ReplaceFileContents): a
+// failed save leaves the old file as it was.
 [[nodiscard]] bool WriteSetsFile(const std::filesystem::path& path,
                                  const std::vector<std::string>& lines);
-
-// Creates the file, or empties it when it exists, and closes it again.
-[[nodiscard]] bool CreateEmptyFile(const std::filesystem::path& path);
 
 }  // namespace lotto

@@ -2,7 +2,8 @@
 // older kernel does; the calls are this program's own (InterposedFileCalls).
 #include "ChildProcess.h"
 #include "InterposedFileCalls.h"
-#include "SetsFile.h"
+#include "SafeReplace.h"
+#include "SampleContent.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +20,8 @@ namespace fs = std::filesystem;
 using testing::Script;
 using testing::SyncsSeen;
 
-const std::vector<std::string> kLines(100, "07     12     23     31     40     45     ");
+const std::string kNewBytes = testing::SampleBytes(100);
 const std::string kOldContent = "the sets saved last week\r\n";
-
-std::string NewBytes()
-{
-    std::string bytes;
-    for (const std::string& line : kLines)
-        bytes += line + "\r\n";
-    return bytes;
-}
 
 std::optional<std::string> Read(const fs::path& path)
 {
@@ -118,18 +111,18 @@ TEST_P(FailingSync, FailsTheSaveAndLeavesNoOtherFile)
     // A normal user's child, so that the locked folder holds for it.
     const std::optional<int> saved =
         testing::RunInChild({.unprivileged = true, .fileSizeLimit = {}},
-                            [&] { return WriteSetsFile(path, kLines) ? 1 : 0; });
+                            [&] { return ReplaceFileContents(path, kNewBytes) ? 1 : 0; });
     EXPECT_EQ(saved, 0);
     switch (c.left) {
     case Left::OldBytes: EXPECT_EQ(Read(path), kOldContent); break;
-    case Left::NewBytes: EXPECT_EQ(Read(path), NewBytes()); break;
+    case Left::NewBytes: EXPECT_EQ(Read(path), kNewBytes); break;
     case Left::NoFile: EXPECT_FALSE(fs::exists(path)); break;
     }
     EXPECT_EQ(NamesIn(folder_),
               c.left == Left::NoFile ? std::set<fs::path>{} : std::set<fs::path>{"sets.txt"});
 }
 
-INSTANTIATE_TEST_SUITE_P(SetsFile, FailingSync, ::testing::ValuesIn(kSyncFailures),
+INSTANTIATE_TEST_SUITE_P(SafeReplace, FailingSync, ::testing::ValuesIn(kSyncFailures),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Until its bytes are on the disk the new file has no name, so a crash up
@@ -140,8 +133,8 @@ TEST_F(FileCalls, NewFileHasNoNameUntilSyncedAndTheFolderIsSyncedAfterTheRename)
     const fs::path path = folder_ / "sets.txt";
     PutOld(path);
     Script().watched = folder_;
-    ASSERT_TRUE(WriteSetsFile(path, kLines));
-    EXPECT_EQ(Read(path), NewBytes());
+    ASSERT_TRUE(ReplaceFileContents(path, kNewBytes));
+    EXPECT_EQ(Read(path), kNewBytes);
 
     ASSERT_EQ(SyncsSeen().size(), 2u);
     EXPECT_FALSE(SyncsSeen()[0].ofFolder);
@@ -156,8 +149,8 @@ TEST_F(FileCalls, WhereUnnamedFilesCannotBeNamedANamedOneIsUsed)
     PutOld(path);
     Script().watched = folder_;
     Script().refuseLinking = true;
-    ASSERT_TRUE(WriteSetsFile(path, kLines));
-    EXPECT_EQ(Read(path), NewBytes());
+    ASSERT_TRUE(ReplaceFileContents(path, kNewBytes));
+    EXPECT_EQ(Read(path), kNewBytes);
     EXPECT_EQ(NamesIn(folder_), std::set<fs::path>{"sets.txt"});
 
     // The synced file had a name of its own beside the target.

@@ -6,13 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
-
-#include <chrono>
 #include <fstream>
-#include <future>
+#include <functional>
 #include <random>
 
 namespace lotto {
@@ -173,12 +168,13 @@ TEST_P(SetsFileContentCase, GivesTheSetsOrTheFirstFault)
 INSTANTIATE_TEST_SUITE_P(SetsFileReader, SetsFileContentCase, ::testing::ValuesIn(kContents),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Files that are refused whatever they hold, or found despite how they are reached.
+// A file that cannot be read gives no sets, and neither does one past the
+// size a sets file may have. How a file is read (links, modes, FIFOs,
+// devices, never waiting) is SmallFileRead's and tested there.
 struct FileCase {
     const char* name;
     // Makes what the path names, in a fresh folder; returns the path to read.
     std::function<fs::path(const fs::path& folder)> make;
-    bool readable;
 };
 
 void PrintTo(const FileCase& c, std::ostream* os)
@@ -186,70 +182,22 @@ void PrintTo(const FileCase& c, std::ostream* os)
     *os << c.name;
 }
 
-fs::path Put(const fs::path& path, const std::string& bytes, unsigned mode = 0644)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-    fs::permissions(path, static_cast<fs::perms>(mode));
-    return path;
-}
-
 const FileCase kFiles[] = {
-    {"missing_file", [](const fs::path& f) { return f / "missing.txt"; }, false},
-    {"missing_folder", [](const fs::path& f) { return f / "no" / "sets.txt"; }, false},
-    {"empty_path", [](const fs::path&) { return fs::path(); }, false},
-    {"folder",
-     [](const fs::path& f) {
-         fs::create_directory(f / "sets.txt");
-         return f / "sets.txt";
-     },
-     false},
+    {"missing_file", [](const fs::path& f) { return f / "missing.txt"; }},
     {"one_byte_over_the_size_read",
-     [](const fs::path& f) { return Put(f / "sets.txt", PaddedTo(kSetsFileMostBytes + 1)); },
-     false},
-    {"ten_mib",
      [](const fs::path& f) {
-         const fs::path path = Put(f / "sets.txt", SampleFile());
-         fs::resize_file(path, 10u << 20);
+         const fs::path path = f / "sets.txt";
+         std::ofstream(path, std::ios::binary) << PaddedTo(kSetsFileMostBytes + 1);
          return path;
-     },
-     false},
-#ifndef _WIN32
-    // Root could read these anyway; the mode bits refuse them for everyone.
-    {"no_read_bit_at_all",
-     [](const fs::path& f) { return Put(f / "sets.txt", SampleFile(), 0200); }, false},
-    {"mode_zero", [](const fs::path& f) { return Put(f / "sets.txt", SampleFile(), 0); }, false},
-    {"read_only_file", [](const fs::path& f) { return Put(f / "sets.txt", SampleFile(), 0444); },
-     true},
-    {"symbolic_link_to_a_sets_file",
-     [](const fs::path& f) {
-         Put(f / "sets.txt", SampleFile());
-         fs::create_symlink("sets.txt", f / "link.txt");
-         return f / "link.txt";
-     },
-     true},
-    {"fifo_without_a_writer",
-     [](const fs::path& f) {
-         ::mkfifo((f / "sets.txt").c_str(), 0644);
-         return f / "sets.txt";
-     },
-     false},
-    {"device_that_never_ends", [](const fs::path&) { return fs::path("/dev/zero"); }, false},
-#endif
+     }},
 };
 
 class SetsFileOnDisk : public ReadFolder, public ::testing::WithParamInterface<FileCase> {};
 
-TEST_P(SetsFileOnDisk, IsReadOrRefusedWithoutWaiting)
+TEST_P(SetsFileOnDisk, IsRefusedAsUnreadable)
 {
-    const FileCase& c = GetParam();
-    const fs::path path = c.make(folder_);
-    // A reader that waited for a FIFO's writer or a device's end would never return.
-    auto reading = std::async(std::launch::async, [path] { return ReadSetsFile(path); });
-    ASSERT_EQ(reading.wait_for(std::chrono::seconds(30)), std::future_status::ready);
-    const SetsFileContent expected = c.readable
-                                         ? SetsFileContent(kSample)
-                                         : SetsFileContent(SetsFileRefusal{Kind::Unreadable, 0});
-    EXPECT_EQ(reading.get(), expected);
+    EXPECT_EQ(ReadSetsFile(GetParam().make(folder_)),
+              SetsFileContent(SetsFileRefusal{Kind::Unreadable, 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(SetsFileReader, SetsFileOnDisk, ::testing::ValuesIn(kFiles),

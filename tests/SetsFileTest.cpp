@@ -1,29 +1,18 @@
-#include "ChildProcess.h"
-#include "PipeHangGuard.h"
+// The sets file's format: the bytes made from the lines. How they reach the
+// disk safely is SafeReplace's job and tested there.
 #include "SetLine.h"
 #include "SetsFile.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/mount.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-
-#include <cstring>
 #include <fstream>
 #include <iterator>
-#include <set>
-#include <sstream>
+#include <random>
 
 namespace lotto {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ChildSettings;
-using testing::GiveToUnprivilegedUser;
-using testing::RunInChild;
 
 std::vector<std::string> SampleLines()
 {
@@ -40,118 +29,9 @@ std::vector<std::string> SampleLines()
 
 const std::vector<std::string> kLines = SampleLines();
 
-std::string ExpectedBytes()
+TEST(SetsFileBytes, HoldEveryLineWithCrLfAndNothingElse)
 {
-    std::string bytes;
-    for (const std::string& line : kLines)
-        bytes += line + "\r\n";
-    return bytes;
-}
-
-const std::string kOldContent = "the sets saved last week\r\n";
-
-std::optional<std::string> Read(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void Put(const fs::path& path, const std::string& bytes, unsigned mode = 0644)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-    fs::permissions(path, static_cast<fs::perms>(mode));
-}
-
-unsigned ModeOf(const fs::path& path)
-{
-    struct stat facts {};
-    ::stat(path.c_str(), &facts);
-    return facts.st_mode & 07777;
-}
-
-std::set<fs::path> NamesIn(const fs::path& folder)
-{
-    std::set<fs::path> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename());
-    return names;
-}
-
-int OpenFileCount()
-{
-    const auto entries = fs::directory_iterator("/proc/self/fd");
-    return static_cast<int>(std::distance(fs::begin(entries), fs::end(entries)));
-}
-
-// What a save reported, and whether it left a file open behind it.
-struct Outcome {
-    bool saved;
-    bool filesLeftOpen;
-    bool operator==(const Outcome&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Outcome& o)
-{
-    return os << (o.saved ? "saved" : "failed") << (o.filesLeftOpen ? ", a file left open" : "");
-}
-
-Outcome SaveAndCount(const fs::path& path)
-{
-    const int before = OpenFileCount();
-    const bool saved = WriteSetsFile(path, kLines);
-    return {saved, OpenFileCount() != before};
-}
-
-// The same save in a child process, for a normal user's rights or a file-size limit.
-std::optional<Outcome> SaveInChild(const ChildSettings& settings, const fs::path& path)
-{
-    const std::optional<int> code = RunInChild(settings, [&] {
-        const Outcome outcome = SaveAndCount(path);
-        return (outcome.saved ? 1 : 0) | (outcome.filesLeftOpen ? 2 : 0);
-    });
-    if (!code)
-        return std::nullopt;
-    return Outcome{(*code & 1) != 0, (*code & 2) != 0};
-}
-
-const ChildSettings kNormalUser{.unprivileged = true, .fileSizeLimit = std::nullopt};
-const ChildSettings kSmallFileLimit{.unprivileged = false, .fileSizeLimit = 1000};
-
-// A fresh folder per test, open to the unprivileged user that some cases run as.
-class SetsFileFolder : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "lotto-sets-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        fs::permissions(folder_, static_cast<fs::perms>(0755));
-        savedUmask_ = ::umask(022);
-    }
-
-    void TearDown() override
-    {
-        ::umask(savedUmask_);
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder_)) {
-            if (fs::is_directory(entry.symlink_status()))
-                fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
-        }
-        fs::remove_all(folder_);
-    }
-
-    fs::path At(const std::string& name) const { return folder_ / name; }
-
-    fs::path folder_;
-    mode_t savedUmask_ = 022;
-};
-
-TEST_F(SetsFileFolder, WritesEveryLineWithCrLfAndNothingElse)
-{
-    const fs::path path = At("sets.txt");
-    ASSERT_TRUE(WriteSetsFile(path, kLines));
-    const std::string bytes = Read(path).value();
+    const std::string bytes = SetsFileBytes(kLines);
     ASSERT_EQ(bytes.size(), kSetsFileSize);
     EXPECT_EQ(bytes.substr(0, kSetsFileLineSize), "07     12     23     31     40     45     \r\n");
     for (std::size_t k = 0; k < kLines.size(); ++k)
@@ -161,623 +41,52 @@ TEST_F(SetsFileFolder, WritesEveryLineWithCrLfAndNothingElse)
     EXPECT_EQ(bytes.find_first_not_of("0123456789 \r\n"), std::string::npos);
 }
 
-// Saves that succeed: the target then holds one copy of the lines and the
-// folder holds nothing else.
-struct SaveCase {
+// Whatever the lines hold goes out as it stands, each with its own CR LF.
+struct FormatCase {
     const char* name;
-    const char* fileName;
-    std::optional<std::string> oldContent;
-    int saves;
+    std::vector<std::string> lines;
+    std::string bytes;
 };
 
-void PrintTo(const SaveCase& c, std::ostream* os)
+void PrintTo(const FormatCase& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-const SaveCase kSaves[] = {
-    {"new_file", "sets.txt", std::nullopt, 1},
-    {"over_a_longer_file", "sets.txt", std::string(10000, 'x'), 1},
-    {"over_a_shorter_file", "sets.txt", kOldContent, 1},
-    {"twice_to_one_path", "sets.txt", std::nullopt, 2},
-    {"no_extension_is_added", "sets", std::nullopt, 1},
-    {"other_extension_kept", "sets.dat", kOldContent, 1},
+const FormatCase kFormats[] = {
+    {"no_lines", {}, ""},
+    {"one_line", {"07"}, "07\r\n"},
+    {"empty_line_keeps_its_end", {"", "12"}, "\r\n12\r\n"},
+    {"line_ending_kept_as_given", {"07\n", "12\r"}, "07\n\r\n12\r\r\n"},
+    {"bytes_beyond_ascii_unchanged", {"\xc3\xa9\xff"}, "\xc3\xa9\xff\r\n"},
 };
 
-class SuccessfulSave : public SetsFileFolder, public ::testing::WithParamInterface<SaveCase> {};
+class Format : public ::testing::TestWithParam<FormatCase> {};
 
-TEST_P(SuccessfulSave, LeavesOneCopyOfTheLinesAndNoOtherFile)
+TEST_P(Format, IsEachLineFollowedByCrLf)
 {
-    const SaveCase& c = GetParam();
-    const fs::path path = At(c.fileName);
-    if (c.oldContent)
-        Put(path, *c.oldContent);
-    for (int i = 0; i < c.saves; ++i)
-        EXPECT_EQ(SaveAndCount(path), (Outcome{true, false})) << "save " << i + 1;
-    EXPECT_EQ(Read(path), ExpectedBytes());
-    EXPECT_EQ(NamesIn(folder_), std::set<fs::path>{c.fileName});
+    EXPECT_EQ(SetsFileBytes(GetParam().lines), GetParam().bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(SetsFile, SuccessfulSave, ::testing::ValuesIn(kSaves),
+INSTANTIATE_TEST_SUITE_P(SetsFileBytes, Format, ::testing::ValuesIn(kFormats),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The mode a saved file ends with: an existing file's own, or what the umask
-// gives any new file.
-struct ModeCase {
-    const char* name;
-    std::optional<unsigned> oldMode;
-    mode_t umask;
-    unsigned savedMode;
-};
-
-void PrintTo(const ModeCase& c, std::ostream* os)
+// The save is the format written by the safe replace: the file then holds
+// exactly those bytes, and a path that takes no file reports failure.
+TEST(WriteSetsFile, SavesTheFormatAndReportsAFailure)
 {
-    *os << c.name;
+    const fs::path folder =
+        fs::temp_directory_path() / ("lotto-sets-" + std::to_string(std::random_device{}()));
+    ASSERT_TRUE(fs::create_directory(folder));
+    const fs::path path = folder / "sets.txt";
+    EXPECT_TRUE(WriteSetsFile(path, kLines));
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), SetsFileBytes(kLines));
+    in.close();
+    EXPECT_FALSE(WriteSetsFile(folder / "no" / "such" / "sets.txt", kLines));
+    EXPECT_FALSE(WriteSetsFile(folder, kLines));
+    fs::remove_all(folder);
 }
-
-const ModeCase kModes[] = {
-    {"existing_group_readable", 0640, 022, 0640},
-    {"existing_private", 0600, 022, 0600},
-    {"existing_open_to_all", 0666, 077, 0666},
-    {"existing_executable", 0755, 022, 0755},
-    {"new_file_usual_umask", std::nullopt, 022, 0644},
-    {"new_file_strict_umask", std::nullopt, 077, 0600},
-};
-
-class SavedMode : public SetsFileFolder, public ::testing::WithParamInterface<ModeCase> {};
-
-TEST_P(SavedMode, IsTheFilesOwnOrTheUmasks)
-{
-    const ModeCase& c = GetParam();
-    const fs::path path = At("sets.txt");
-    if (c.oldMode)
-        Put(path, kOldContent, *c.oldMode);
-    ::umask(c.umask);
-    ASSERT_TRUE(WriteSetsFile(path, kLines));
-    EXPECT_EQ(ModeOf(path), c.savedMode) << std::oct << ModeOf(path);
-    EXPECT_EQ(Read(path), ExpectedBytes());
-}
-
-INSTANTIATE_TEST_SUITE_P(SetsFile, SavedMode, ::testing::ValuesIn(kModes),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(SetsFileFolder, OwnerOfAnExistingFileStays)
-{
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "only root can save over another user's file";
-    const fs::path path = At("sets.txt");
-    Put(path, kOldContent);
-    GiveToUnprivilegedUser(path);
-    ASSERT_TRUE(WriteSetsFile(path, kLines));
-    struct stat facts {};
-    ASSERT_EQ(::stat(path.c_str(), &facts), 0);
-    EXPECT_EQ(facts.st_uid, testing::UnprivilegedUser().uid);
-}
-
-// Saving through symbolic links: every link stays as it was and the file
-// it finally names gets the lines; the new file is made beside that file.
-struct Link {
-    const char* at;
-    const char* to;
-};
-
-struct LinkCase {
-    const char* name;
-    std::vector<Link> links;  // the first is the one saved to
-    const char* finalFile;
-    bool finalExists;
-};
-
-void PrintTo(const LinkCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-// clang-format off
-const LinkCase kLinks[] = {
-    {"same_folder", {{"a/link.txt", "real.txt"}}, "a/real.txt", true},
-    {"other_folder", {{"a/link.txt", "../b/real.txt"}}, "b/real.txt", true},
-    {"chain_of_links", {{"a/link.txt", "hop.txt"}, {"a/hop.txt", "../b/real.txt"}}, "b/real.txt", true},
-    {"dangling_link", {{"a/link.txt", "../b/new.txt"}}, "b/new.txt", false},
-};
-// clang-format on
-
-class SaveThroughLink : public SetsFileFolder, public ::testing::WithParamInterface<LinkCase> {};
-
-TEST_P(SaveThroughLink, KeepsTheLinksAndFillsTheirFile)
-{
-    const LinkCase& c = GetParam();
-    fs::create_directory(At("a"));
-    fs::create_directory(At("b"));
-    if (c.finalExists)
-        Put(At(c.finalFile), kOldContent, 0640);
-    for (const Link& link : c.links)
-        fs::create_symlink(link.to, At(link.at));
-
-    ASSERT_TRUE(WriteSetsFile(At(c.links.front().at), kLines));
-    for (const Link& link : c.links) {
-        ASSERT_TRUE(fs::is_symlink(fs::symlink_status(At(link.at)))) << link.at;
-        EXPECT_EQ(fs::read_symlink(At(link.at)), link.to) << link.at;
-    }
-    EXPECT_EQ(Read(At(c.finalFile)), ExpectedBytes());
-    if (c.finalExists) {
-        EXPECT_EQ(ModeOf(At(c.finalFile)), 0640u);
-    }
-    std::set<fs::path> files;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder_)) {
-        if (fs::is_regular_file(entry.symlink_status()))
-            files.insert(fs::relative(entry.path(), folder_));
-    }
-    EXPECT_EQ(files, std::set<fs::path>{c.finalFile});
-}
-
-INSTANTIATE_TEST_SUITE_P(SetsFile, SaveThroughLink, ::testing::ValuesIn(kLinks),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(SetsFileFolder, LinkToAnAbsolutePathAndLinksInACircle)
-{
-    Put(At("real.txt"), kOldContent);
-    fs::create_symlink(At("real.txt"), At("absolute.txt"));
-    EXPECT_TRUE(WriteSetsFile(At("absolute.txt"), kLines));
-    EXPECT_EQ(Read(At("real.txt")), ExpectedBytes());
-
-    fs::create_symlink("round2.txt", At("round1.txt"));
-    fs::create_symlink("round1.txt", At("round2.txt"));
-    EXPECT_EQ(SaveAndCount(At("round1.txt")), (Outcome{false, false}));
-    EXPECT_EQ(NamesIn(folder_),
-              (std::set<fs::path>{"real.txt", "absolute.txt", "round1.txt", "round2.txt"}));
-}
-
-// Saves that fail. Each leaves the old file exactly as it was, or no file
-// where there was none, no new file of its own, and no file open.
-enum class Runner {
-    ThisProcess,
-    NormalUser,      // a child process without root's rights
-    SmallFileLimit,  // a child process whose files cannot grow past 1000 bytes
-};
-
-struct FailureCase {
-    const char* name;
-    std::string path;     // in the work folder, which holds a folder "folder"
-    const char* oldFile;  // made beforehand holding kOldContent, or nullptr
-    unsigned oldMode;
-    bool oldFileIsRoots;  // otherwise it belongs to the user the child runs as
-    Runner runner;
-};
-
-void PrintTo(const FailureCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-// clang-format off
-const FailureCase kFailures[] = {
-    {"missing_folder", "no/such/folder/sets.txt", nullptr, 0, false, Runner::ThisProcess},
-    {"folder_given_as_the_path", "folder", nullptr, 0, false, Runner::ThisProcess},
-    {"read_only_file_to_any_user", "sets.txt", "sets.txt", 0444, false, Runner::ThisProcess},
-    {"read_only_file_to_a_normal_user", "sets.txt", "sets.txt", 0444, false, Runner::NormalUser},
-    {"file_the_user_may_not_write", "sets.txt", "sets.txt", 0644, true, Runner::NormalUser},
-    {"write_fails_part_way_over_old_file", "sets.txt", "sets.txt", 0640, false, Runner::SmallFileLimit},
-    {"write_fails_part_way_on_new_file", "sets.txt", nullptr, 0, false, Runner::SmallFileLimit},
-    {"name_too_long", std::string(300, 'n') + ".txt", nullptr, 0, false, Runner::ThisProcess},
-    {"name_with_a_nul", std::string("sets\0.txt", 9), nullptr, 0, false, Runner::ThisProcess},
-    {"linked_to_a_missing_folder", "link.txt", nullptr, 0, false, Runner::ThisProcess},
-};
-// clang-format on
-
-class FailedSave : public SetsFileFolder, public ::testing::WithParamInterface<FailureCase> {};
-
-TEST_P(FailedSave, LeavesTheOldFileAsItWasAndNoOtherFile)
-{
-    const FailureCase& c = GetParam();
-    if (c.oldFileIsRoots && ::geteuid() != 0)
-        GTEST_SKIP() << "needs root to own a file the child may not write";
-    const fs::path work = At("work");
-    fs::create_directory(work);
-    GiveToUnprivilegedUser(work);
-    fs::create_directory(work / "folder");
-    fs::create_symlink("no/such/folder/sets.txt", work / "link.txt");
-    std::set<fs::path> expectedNames{"folder", "link.txt"};
-    if (c.oldFile) {
-        Put(work / c.oldFile, kOldContent, c.oldMode);
-        if (!c.oldFileIsRoots)
-            GiveToUnprivilegedUser(work / c.oldFile);
-        expectedNames.insert(c.oldFile);
-    }
-
-    const fs::path path = work / c.path;
-    std::optional<Outcome> outcome;
-    switch (c.runner) {
-    case Runner::ThisProcess: outcome = SaveAndCount(path); break;
-    case Runner::NormalUser: outcome = SaveInChild(kNormalUser, path); break;
-    case Runner::SmallFileLimit: outcome = SaveInChild(kSmallFileLimit, path); break;
-    }
-    EXPECT_EQ(outcome, (Outcome{false, false}));
-    if (c.oldFile) {
-        EXPECT_EQ(Read(work / c.oldFile), kOldContent);
-        EXPECT_EQ(ModeOf(work / c.oldFile), c.oldMode);
-    }
-    EXPECT_EQ(NamesIn(work), expectedNames);
-    EXPECT_TRUE(fs::is_empty(work / "folder"));
-}
-
-INSTANTIATE_TEST_SUITE_P(SetsFile, FailedSave, ::testing::ValuesIn(kFailures),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(SetsFileFolder, SameLimitLetsASmallerFileThrough)
-{
-    // The limit in the part-way cases is what fails them, not the child itself.
-    const fs::path path = At("sets.txt");
-    GiveToUnprivilegedUser(folder_);
-    const std::optional<int> saved = RunInChild(kSmallFileLimit, [&] {
-        return WriteSetsFile(path, std::vector<std::string>(kLines.begin(), kLines.begin() + 20))
-                   ? 1
-                   : 0;
-    });
-    EXPECT_EQ(saved, 1);
-    EXPECT_EQ(Read(path).value().size(), 20u * 44u);
-}
-
-// A folder in which the user may make no new file: the target is written in
-// place when the user may read and write it and it is no bigger than a
-// sets file could reasonably be; refused otherwise. A failure part-way
-// gives the file its old bytes back.
-struct LockedFolderCase {
-    const char* name;
-    std::optional<unsigned> oldMode;  // the target's, when it exists
-    std::size_t oldSize;              // bytes in the target, when it exists
-    bool smallFileLimit;
-    bool saved;
-};
-
-void PrintTo(const LockedFolderCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-constexpr std::size_t kOneMiB = std::size_t{1} << 20;
-
-const LockedFolderCase kLockedFolders[] = {
-    {"writable_file_is_written_in_place", 0644, kOldContent.size(), false, true},
-    {"read_only_file_is_refused", 0444, kOldContent.size(), false, false},
-    {"new_file_cannot_be_made", std::nullopt, 0, false, false},
-    {"write_in_place_fails_part_way", 0644, kOldContent.size(), true, false},
-    {"file_of_1_MiB_is_written_in_place", 0644, kOneMiB, false, true},
-    {"file_over_1_MiB_is_not_replaced", 0644, kOneMiB + 1, false, false},
-};
-
-class LockedFolder : public SetsFileFolder,
-                     public ::testing::WithParamInterface<LockedFolderCase> {};
-
-TEST_P(LockedFolder, SavesOnlyWhereAPlainWriteCouldAndKeepsTheOldBytesOtherwise)
-{
-    const LockedFolderCase& c = GetParam();
-    const fs::path locked = At("locked");
-    const fs::path path = locked / "sets.txt";
-    fs::create_directory(locked);
-    std::string old = kOldContent;
-    old.resize(c.oldSize, '#');
-    if (c.oldMode) {
-        Put(path, old, *c.oldMode);
-        GiveToUnprivilegedUser(path);
-    }
-    GiveToUnprivilegedUser(locked);
-    fs::permissions(locked, static_cast<fs::perms>(0555));
-
-    ChildSettings settings = kNormalUser;
-    settings.fileSizeLimit = kSmallFileLimit.fileSizeLimit;
-    if (!c.smallFileLimit)
-        settings.fileSizeLimit.reset();
-    EXPECT_EQ(SaveInChild(settings, path), (Outcome{c.saved, false}));
-    if (c.saved) {
-        EXPECT_EQ(Read(path), ExpectedBytes());
-    } else if (c.oldMode) {
-        EXPECT_EQ(Read(path), old);
-    }
-    if (c.oldMode) {
-        EXPECT_EQ(ModeOf(path), *c.oldMode);
-    }
-    EXPECT_EQ(NamesIn(locked).size(), c.oldMode ? 1u : 0u);
-}
-
-INSTANTIATE_TEST_SUITE_P(SetsFile, LockedFolder, ::testing::ValuesIn(kLockedFolders),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-// A folder open to all with the sticky bit, like /tmp, owned by root: a
-// normal user may not rename over root's file there, so a file that user
-// may write is written in place instead.
-struct StickyCase {
-    const char* name;
-    std::optional<unsigned> oldMode;  // when the target exists
-    bool oldFileIsRoots;
-    bool saved;
-};
-
-void PrintTo(const StickyCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-const StickyCase kStickyCases[] = {
-    {"others_file_writable_to_all", 0666, true, true},
-    {"others_file_the_user_may_not_write", 0644, true, false},
-    {"own_file", 0644, false, true},
-    {"new_file", std::nullopt, false, true},
-};
-
-class StickyFolder : public SetsFileFolder, public ::testing::WithParamInterface<StickyCase> {};
-
-TEST_P(StickyFolder, SavesWhereTheUserMayWrite)
-{
-    const StickyCase& c = GetParam();
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "needs root to own the folder and a file the child may only write";
-    const fs::path sticky = At("sticky");
-    const fs::path path = sticky / "sets.txt";
-    fs::create_directory(sticky);
-    fs::permissions(sticky, static_cast<fs::perms>(01777));
-    if (c.oldMode) {
-        Put(path, kOldContent, *c.oldMode);
-        if (!c.oldFileIsRoots)
-            GiveToUnprivilegedUser(path);
-    }
-
-    EXPECT_EQ(SaveInChild(kNormalUser, path), (Outcome{c.saved, false}));
-    EXPECT_EQ(Read(path), c.saved ? std::optional(ExpectedBytes()) : std::optional(kOldContent));
-    if (c.oldMode) {
-        EXPECT_EQ(ModeOf(path), *c.oldMode);
-        struct stat facts {};
-        ASSERT_EQ(::stat(path.c_str(), &facts), 0);
-        EXPECT_EQ(facts.st_uid, c.oldFileIsRoots ? 0u : testing::UnprivilegedUser().uid);
-    }
-    EXPECT_EQ(NamesIn(sticky), std::set<fs::path>{"sets.txt"});
-}
-
-INSTANTIATE_TEST_SUITE_P(SetsFile, StickyFolder, ::testing::ValuesIn(kStickyCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-// A real file system with no room and no free inode: a tmpfs of two pages,
-// mounted for the test and filled up. Only root may mount one.
-struct FullDiskCase {
-    const char* name;
-    std::optional<std::size_t> oldSize;  // bytes in the target, when it exists
-    bool saved;
-};
-
-void PrintTo(const FullDiskCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-const FullDiskCase kFullDisks[] = {
-    {"old_file_too_small_for_the_new_bytes", 91, false},
-    {"old_file_holds_room_for_the_new_bytes", 5000, true},
-    {"new_file", std::nullopt, false},
-};
-
-class FullDisk : public ::testing::TestWithParam<FullDiskCase> {
-protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "lotto-full-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        mountPoint_ = pattern;
-        if (::mount("tmpfs", mountPoint_.c_str(), "tmpfs", 0, "size=8k,nr_inodes=8,mode=0755") !=
-            0) {
-            const int error = errno;
-            GTEST_SKIP() << "cannot mount a small tmpfs here (" << std::strerror(error)
-                         << "); run the tests as root to try a full disk";
-        }
-        mounted_ = true;
-    }
-
-    void TearDown() override
-    {
-        if (mounted_)
-            ::umount2(mountPoint_.c_str(), MNT_DETACH);
-        std::error_code error;
-        fs::remove_all(mountPoint_, error);
-    }
-
-    // Uses up every byte and then every inode left.
-    void FillUp()
-    {
-        {
-            std::ofstream filler(mountPoint_ / "filler", std::ios::binary);
-            const std::string page(4096, 'f');
-            while (filler.write(page.data(), static_cast<std::streamsize>(page.size())) &&
-                   filler.flush()) {
-            }
-        }
-        for (int i = 0;; ++i) {
-            const fs::path empty = mountPoint_ / ("empty-" + std::to_string(i));
-            const int fd = ::open(empty.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-            if (fd < 0) {
-                ASSERT_EQ(errno, ENOSPC);
-                return;
-            }
-            ::close(fd);
-        }
-    }
-
-    fs::path mountPoint_;
-    bool mounted_ = false;
-};
-
-TEST_P(FullDisk, KeepsTheOldBytesOrSavesInTheirRoom)
-{
-    const FullDiskCase& c = GetParam();
-    const fs::path path = mountPoint_ / "sets.txt";
-    std::string old;
-    if (c.oldSize) {
-        old.assign(*c.oldSize, 'o');
-        Put(path, old);
-    }
-    FillUp();
-    const std::set<fs::path> names = NamesIn(mountPoint_);
-
-    EXPECT_EQ(SaveAndCount(path), (Outcome{c.saved, false}));
-    if (c.oldSize) {
-        EXPECT_EQ(Read(path), c.saved ? ExpectedBytes() : old);
-    }
-    EXPECT_EQ(NamesIn(mountPoint_), names);
-}
-
-INSTANTIATE_TEST_SUITE_P(SetsFile, FullDisk, ::testing::ValuesIn(kFullDisks),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-// Targets that are no regular file. Nothing waits for them: a pipe takes the
-// lines only when it can at once, and a device stays the device.
-enum class Special { PipeWithoutReader, PipeWithReader, FullPipe, Socket, DevNull, DevFull };
-
-enum class Command { Save, Export };
-
-struct SpecialCase {
-    const char* name;
-    Special target;
-    Command command;
-    bool done;
-};
-
-void PrintTo(const SpecialCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-const SpecialCase kSpecials[] = {
-    {"pipe_nobody_reads", Special::PipeWithoutReader, Command::Save, false},
-    {"pipe_with_a_reader", Special::PipeWithReader, Command::Save, true},
-    {"pipe_too_full_to_take_the_lines", Special::FullPipe, Command::Save, false},
-    {"socket", Special::Socket, Command::Save, false},
-    {"dev_null", Special::DevNull, Command::Save, true},
-    {"dev_full", Special::DevFull, Command::Save, false},
-    {"export_to_a_pipe_nobody_reads", Special::PipeWithoutReader, Command::Export, false},
-    {"export_to_a_pipe_with_a_reader", Special::PipeWithReader, Command::Export, true},
-};
-
-class SpecialTarget : public SetsFileFolder, public ::testing::WithParamInterface<SpecialCase> {
-protected:
-    void TearDown() override
-    {
-        for (int fd : fds_)
-            ::close(fd);
-        SetsFileFolder::TearDown();
-    }
-
-    int Keep(int fd)
-    {
-        fds_.push_back(fd);
-        return fd;
-    }
-
-    std::vector<int> fds_;
-};
-
-TEST_P(SpecialTarget, TakesTheLinesAtOnceOrIsRefusedWithoutWaiting)
-{
-    const SpecialCase& c = GetParam();
-    fs::path path = At("target");
-    int reader = -1;
-    switch (c.target) {
-    case Special::PipeWithoutReader:
-    case Special::PipeWithReader:
-    case Special::FullPipe:
-        ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
-        if (c.target != Special::PipeWithoutReader)
-            reader = Keep(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-        if (c.target == Special::FullPipe) {
-            const int filler = Keep(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
-            const std::string page(4096, 'f');
-            while (::write(filler, page.data(), page.size()) > 0) {
-            }
-        }
-        break;
-    case Special::Socket: {
-        const int listener = Keep(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        ASSERT_LT(path.native().size(), sizeof address.sun_path);
-        std::strcpy(address.sun_path, path.c_str());
-        ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-        ASSERT_EQ(::listen(listener, 1), 0);
-        break;
-    }
-    case Special::DevNull: path = "/dev/null"; break;
-    case Special::DevFull: path = "/dev/full"; break;
-    }
-    const fs::file_type type = fs::status(path).type();
-
-    bool done = false;
-    bool waited = false;
-    {
-        testing::PipeHangGuard guard(path);
-        done = c.command == Command::Save ? WriteSetsFile(path, kLines) : CreateEmptyFile(path);
-        waited = guard.Fired();
-    }
-    EXPECT_FALSE(waited) << "the save waited on the pipe until the test read it";
-    EXPECT_EQ(done, c.done);
-    if (c.target == Special::PipeWithReader) {
-        std::string received(8192, '\0');
-        const ssize_t got = ::read(reader, received.data(), received.size());
-        received.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
-        EXPECT_EQ(received, c.command == Command::Save ? ExpectedBytes() : "");
-    }
-    // Root may make files in /dev: a rename there would put a file over the device.
-    EXPECT_EQ(fs::status(path).type(), type);
-    if (path.parent_path() == folder_) {
-        EXPECT_EQ(NamesIn(folder_), std::set<fs::path>{"target"});
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(SetsFile, SpecialTarget, ::testing::ValuesIn(kSpecials),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-// The export's file: created or emptied, and closed.
-struct EmptyFileCase {
-    const char* name;
-    std::string path;
-    std::optional<std::string> oldContent;
-    bool created;
-};
-
-void PrintTo(const EmptyFileCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-const EmptyFileCase kEmptyFiles[] = {
-    {"new_file", "page.htm", std::nullopt, true},
-    {"existing_file_emptied", "page.htm", kOldContent, true},
-    {"no_extension_is_added", "page", std::nullopt, true},
-    {"missing_folder", "no/such/page.htm", std::nullopt, false},
-    {"folder_given_as_the_path", "folder", std::nullopt, false},
-    {"name_with_a_nul", std::string("page\0.htm", 9), std::nullopt, false},
-};
-
-class EmptyFile : public SetsFileFolder, public ::testing::WithParamInterface<EmptyFileCase> {};
-
-TEST_P(EmptyFile, IsMadeEmptyOrReportedAsFailed)
-{
-    const EmptyFileCase& c = GetParam();
-    fs::create_directory(At("folder"));
-    const fs::path path = At(c.path);
-    std::set<fs::path> expectedNames{"folder"};
-    if (c.oldContent)
-        Put(path, *c.oldContent);
-    if (c.created)
-        expectedNames.insert(path.filename());
-
-    const int before = OpenFileCount();
-    EXPECT_EQ(CreateEmptyFile(path), c.created);
-    EXPECT_EQ(OpenFileCount(), before);
-    if (c.created) {
-        EXPECT_EQ(Read(path), "");
-    }
-    EXPECT_EQ(NamesIn(folder_), expectedNames);
-}
-
-INSTANTIATE_TEST_SUITE_P(SetsFile, EmptyFile, ::testing::ValuesIn(kEmptyFiles),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lotto

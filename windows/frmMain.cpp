@@ -5,6 +5,7 @@
 #include "GeneratePage.h"
 #include "MatchPage.h"
 #include "MatchSearch.h"
+#include "SafeReplace.h"
 #include "SetLine.h"
 #include "SetsFile.h"
 #include "SetsFileReader.h"

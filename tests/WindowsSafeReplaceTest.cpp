@@ -1,10 +1,10 @@
-// The save's Win32 branch, through the public save call: the cases of the
+// The safe replace's Win32 branch, through its public calls: the cases of the
 // POSIX table that Windows (here: Wine) can make, and the Windows ones, the
 // read-only and hidden attributes and names beyond ASCII. Failures that no
 // real file can be made to show come from the file-call double.
 
-#include "SetLine.h"
-#include "SetsFile.h"
+#include "SafeReplace.h"
+#include "SampleContent.h"
 #include "WindowsFileCalls.h"
 
 #include <gtest/gtest.h>
@@ -24,27 +24,9 @@ using testing::FileCallPlan;
 using testing::OpenFileHandles;
 using testing::PlannedFileCalls;
 
-std::vector<std::string> SampleLines()
-{
-    std::vector<std::string> lines;
-    for (int k = 0; k < 100; ++k) {
-        Set set{};
-        for (std::size_t i = 0; i < set.size(); ++i)
-            set[i] = static_cast<Number>((k * 6 + static_cast<int>(i)) % 49 + 1);
-        lines.push_back(SetLine(set));
-    }
-    return lines;
-}
+using testing::SampleBytes;
 
-const std::vector<std::string> kLines = SampleLines();
-
-std::string ExpectedBytes()
-{
-    std::string bytes;
-    for (const std::string& line : kLines)
-        bytes += line + "\r\n";
-    return bytes;
-}
+const std::string kNewBytes = SampleBytes(100);
 
 const std::string kOldContent = "the sets saved last week\r\n";
 
@@ -54,8 +36,8 @@ std::string Describe(const std::optional<std::string>& bytes)
 {
     if (!bytes)
         return "no file";
-    if (*bytes == ExpectedBytes())
-        return "the lines";
+    if (*bytes == kNewBytes)
+        return "the new bytes";
     if (*bytes == kOldContent)
         return "the old content";
     return std::to_string(bytes->size()) + " other bytes";
@@ -165,7 +147,7 @@ Outcome SaveAndCount(const fs::path& path, const FileCallPlan& plan = {})
 {
     const int before = OpenFileHandles();
     PlannedFileCalls calls(plan);
-    const bool saved = WriteSetsFile(path, kLines);
+    const bool saved = ReplaceFileContents(path, kNewBytes);
     return {saved, OpenFileHandles() != before};
 }
 
@@ -194,7 +176,7 @@ protected:
     fs::path folder_;
 };
 
-// Saves that succeed: the target then holds one copy of the lines, keeps the
+// Saves that succeed: the target then holds one copy of the bytes, keeps the
 // attributes it had, and the folder holds nothing else.
 struct SaveCase {
     const char* name;
@@ -244,7 +226,7 @@ TEST_P(SuccessfulSave, LeavesOneCopyOfTheLinesAndNoOtherFile)
         Put(path, *c.oldContent, c.oldAttributes == 0 ? FILE_ATTRIBUTE_NORMAL : c.oldAttributes);
     for (int i = 0; i < c.saves; ++i)
         EXPECT_EQ(SaveAndCount(path, c.plan), (Outcome{true, false})) << "save " << i + 1;
-    EXPECT_EQ(Describe(Read(path)), "the lines");
+    EXPECT_EQ(Describe(Read(path)), "the new bytes");
     EXPECT_EQ(UserAttributesOf(path), c.oldAttributes);
     EXPECT_EQ(NamesIn(folder_), std::set<std::wstring>{c.fileName});
 }
@@ -324,8 +306,8 @@ TEST_F(WindowsSave, SameDiskFullLetsASmallerFileThrough)
     // The room left in the disk-full cases is what fails them, not the double.
     const fs::path path = At(L"sets.txt");
     PlannedFileCalls calls(DiskFullAfter(1000));
-    ASSERT_TRUE(WriteSetsFile(path, std::vector<std::string>(kLines.begin(), kLines.begin() + 20)));
-    EXPECT_EQ(Read(path).value().size(), 20u * 44u);
+    ASSERT_TRUE(ReplaceFileContents(path, SampleBytes(20)));
+    EXPECT_EQ(Read(path), SampleBytes(20));
 }
 
 TEST_F(WindowsSave, TargetHeldOpenWithoutDeleteSharingIsKept)
@@ -337,11 +319,11 @@ TEST_F(WindowsSave, TargetHeldOpenWithoutDeleteSharingIsKept)
     HANDLE holder = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(holder, INVALID_HANDLE_VALUE);
-    const bool saved = WriteSetsFile(path, kLines);
+    const bool saved = ReplaceFileContents(path, kNewBytes);
     CloseHandle(holder);
     // Either the save went through, or it failed and kept the old file; never
     // a torn file or a file left beside it.
-    EXPECT_EQ(Describe(Read(path)), saved ? "the lines" : "the old content");
+    EXPECT_EQ(Describe(Read(path)), saved ? "the new bytes" : "the old content");
     EXPECT_EQ(NamesIn(folder_), std::set<std::wstring>{L"sets.txt"})
         << (saved ? "saved" : "failed");
 }

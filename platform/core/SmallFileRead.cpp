@@ -1,23 +1,19 @@
 #include "SmallFileRead.h"
 
+#include <algorithm>
+#include <cstdint>
+
+// The Windows branch is built only by the MinGW-w64 cross build
+// (cmake/MinGW-w64-x86_64.cmake) and tested under Wine; no MSVC build, and
+// no other build, compiles it.
 #ifdef _WIN32
+
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
 #include <windows.h>
-#else
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
-#include <algorithm>
-#include <cstdint>
 
 namespace lotto {
-
-#ifdef _WIN32
 
 std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, std::size_t mostBytes)
 {
@@ -56,8 +52,16 @@ std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, std:
     return result;
 }
 
+}  // namespace lotto
+
 #else
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace lotto {
 namespace {
 
 struct OpenFile {
@@ -103,6 +107,6 @@ std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, std:
     return bytes;
 }
 
-#endif
-
 }  // namespace lotto
+
+#endif

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace lotto {
+
+// Makes the file at the path (as given: no extension is added) hold exactly
+// `bytes`. An existing file is replaced without a question. The bytes go to
+// a new file beside the target first (on Linux one without a name until
+// they are on the disk), which replaces the target only once every byte is
+// there, so a failure leaves the target as it was (or absent) and no new
+// file behind. A read-only target is refused. A symbolic link stays and its
+// file gets the bytes. Where the folder takes no new file, or a sticky
+// folder forbids the replacement, a writable target of up to 1 MiB is
+// overwritten in place, and given its old bytes back when that fails. A pipe
+// or a character device gets the bytes only if it takes them at once;
+// nothing waits.
+[[nodiscard]] bool ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes);
+
+// Creates the file, or empties it when it exists, and closes it again.
+[[nodiscard]] bool CreateEmptyFile(const std::filesystem::path& path);
+
+}  // namespace lotto
