@@ -21,14 +21,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::FileCallPlan;
+using testing::kNewBytes;
+using testing::kOldContent;
 using testing::OpenFileHandles;
 using testing::PlannedFileCalls;
-
 using testing::SampleBytes;
-
-const std::string kNewBytes = SampleBytes(100);
-
-const std::string kOldContent = "the sets saved last week\r\n";
 
 // What a file holds, in words: a failed check then says which content it
 // found instead of printing 4,400 bytes.
