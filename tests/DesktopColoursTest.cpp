@@ -204,23 +204,35 @@ const TextCase kTexts[] = {
     {"about_credit", View::About, "Label4", Kind::Shaped, Shape::Label, 0, kReadable},
 };
 
-using ContrastParam = std::tuple<DesktopPalette, TextCase>;
-
-class TextContrast : public ::testing::TestWithParam<ContrastParam> {
+// The window built under one of the desktop palettes, and the application's
+// own palette put back afterwards for the next case.
+template <typename Case>
+class UnderPalette : public ::testing::TestWithParam<std::tuple<DesktopPalette, Case>> {
 protected:
     void SetUp() override
     {
         saved_ = QApplication::palette();
-        QApplication::setPalette(std::get<0>(GetParam()).make());
+        QApplication::setPalette(std::get<0>(this->GetParam()).make());
         ui_ = std::make_unique<WindowWithDoubles>();
     }
+    void TearDown() override
+    {
+        ui_.reset();
+        QApplication::setPalette(saved_);
+    }
+
+    QPalette saved_;
+    std::unique_ptr<WindowWithDoubles> ui_;
+};
+
+class TextContrast : public UnderPalette<TextCase> {
+protected:
     void TearDown() override
     {
         if (menu_)
             menu_->hide();
         about_.reset();
-        ui_.reset();
-        QApplication::setPalette(saved_);
+        UnderPalette::TearDown();
     }
 
     // Shows the view with text in every control the case may look at, and
@@ -309,8 +321,6 @@ protected:
         return {};
     }
 
-    QPalette saved_;
-    std::unique_ptr<WindowWithDoubles> ui_;
     std::unique_ptr<frmAbout> about_;
     QMenu* menu_ = nullptr;
 };
@@ -354,23 +364,7 @@ void PrintTo(const PageCase& c, std::ostream* os)
 
 const PageCase kPages[] = {{"generate_numbers", 0}, {"match_numbers", 1}};
 
-class PageFace : public ::testing::TestWithParam<std::tuple<DesktopPalette, PageCase>> {
-protected:
-    void SetUp() override
-    {
-        saved_ = QApplication::palette();
-        QApplication::setPalette(std::get<0>(GetParam()).make());
-        ui_ = std::make_unique<WindowWithDoubles>();
-    }
-    void TearDown() override
-    {
-        ui_.reset();
-        QApplication::setPalette(saved_);
-    }
-
-    QPalette saved_;
-    std::unique_ptr<WindowWithDoubles> ui_;
-};
+class PageFace : public UnderPalette<PageCase> {};
 
 int Distance(QRgb a, QRgb b)
 {

@@ -1,6 +1,7 @@
 // Saves whose file calls fail or are refused the way a failing disk or an
 // older kernel does; the calls are this program's own (InterposedFileCalls).
 #include "ChildProcess.h"
+#include "FileContents.h"
 #include "InterposedFileCalls.h"
 #include "SafeReplace.h"
 #include "SampleContent.h"
@@ -10,34 +11,18 @@
 #include <sys/stat.h>
 
 #include <fstream>
-#include <iterator>
 #include <optional>
 
 namespace lotto {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::kNewBytes;
+using testing::kOldContent;
+using testing::NamesIn;
+using testing::Read;
 using testing::Script;
 using testing::SyncsSeen;
-
-const std::string kNewBytes = testing::SampleBytes(100);
-const std::string kOldContent = "the sets saved last week\r\n";
-
-std::optional<std::string> Read(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::set<fs::path> NamesIn(const fs::path& folder)
-{
-    std::set<fs::path> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename());
-    return names;
-}
 
 class FileCalls : public ::testing::Test {
 protected:

@@ -1,3 +1,4 @@
+#include "GeneratePageState.h"
 #include "MatchSearch.h"
 #include "SetLine.h"
 #include "SetsFileReader.h"
@@ -23,6 +24,8 @@
 namespace lotto {
 namespace {
 
+using testing::GeneratePageState;
+using testing::GeneratePageStateOf;
 using testing::SampleFile;
 using testing::SampleFileWithLine;
 using testing::SampleSets;
@@ -33,12 +36,7 @@ const SetTable kSample = SampleSets();
 
 // Everything on screen and behind it that Open may change, or must not.
 struct WindowState {
-    QStringList lines;
-    QList<int> selectedRows;
-    QStringList boxes;
-    SetTable table;
-    std::array<bool, 4> commands;
-    int page;
+    GeneratePageState generate;
     QString report;
     QString summary;
     QStringList winning;
@@ -51,9 +49,9 @@ struct WindowState {
 
 void PrintTo(const WindowState& s, std::ostream* os)
 {
-    *os << s.lines.size() << " lines, " << s.selectedRows.size() << " selected, boxes \""
-        << s.boxes.join(',').toStdString() << "\", page " << s.page << ", summary \""
-        << s.summary.toStdString() << "\", winning \"" << s.winning.join(',').toStdString() << "\"";
+    PrintTo(s.generate, os);
+    *os << ", summary \"" << s.summary.toStdString() << "\", winning \""
+        << s.winning.join(',').toStdString() << "\"";
 }
 
 constexpr std::array<bool, 4> kGeneratedState{false, true, true, true};
@@ -114,17 +112,8 @@ protected:
     WindowState State() const
     {
         WindowState state{};
-        for (int i = 0; i < lstNums()->count(); ++i)
-            state.lines << lstNums()->item(i)->text();
-        for (const QModelIndex& index : lstNums()->selectionModel()->selectedRows())
-            state.selectedRows << index.row();
-        for (int i = 0; i < 6; ++i)
-            state.boxes << Box("textNums", i)->text();
+        state.generate = GeneratePageStateOf(ui);
         const SetGenerator& generator = ui.window->Generator();
-        state.table = generator.Sets();
-        state.commands = {ui.cmdGen()->isEnabled(), ui.Action("mnuSave")->isEnabled(),
-                          ui.Action("mnuExport")->isEnabled(), ui.cmdSearch()->isEnabled()};
-        state.page = SSTab1()->CurrentIndex();
         state.report = txtResults()->toPlainText();
         state.summary = lblResults()->text();
         for (int k = 0; k < 7; ++k) {
@@ -179,11 +168,11 @@ TEST_F(OpenWindow, ListsTheFileAsARunWouldAndKeepsTheDrawAndSummary)
     EXPECT_EQ(ui.cmDiag.shown[0].filter, kOpenFilter);
 
     WindowState expected = before;
-    expected.lines = LinesOf(kSample);
-    expected.selectedRows = {};
-    expected.boxes = QStringList(6, QString());
-    expected.table = kSample;
-    expected.commands = kGeneratedState;
+    expected.generate.lines = LinesOf(kSample);
+    expected.generate.selectedRows = {};
+    expected.generate.boxes = QStringList(6, QString());
+    expected.generate.table = kSample;
+    expected.generate.commands = kGeneratedState;
     expected.report = QString();
     EXPECT_EQ(State(), expected);
 
@@ -198,7 +187,7 @@ TEST_F(OpenWindow, ListsTheFileAsARunWouldAndKeepsTheDrawAndSummary)
     QStringList shown;
     for (Number n : kSample[5])
         shown << QString::number(n);
-    EXPECT_EQ(State().boxes, shown);
+    EXPECT_EQ(State().generate.boxes, shown);
 
     // Saved again, the file is in the program's own form.
     ui.cmDiag.answers.push_back(At("saved.txt"));
@@ -251,13 +240,13 @@ TEST_P(OpenInState, ShowsTheFilesSetsInTheGeneratedState)
 
     Open(Put(QStringLiteral("sets.txt"), SampleFile()));
     EXPECT_TRUE(ui.messages.shown.empty());
-    EXPECT_EQ(State().lines, LinesOf(kSample));
+    EXPECT_EQ(State().generate.lines, LinesOf(kSample));
     EXPECT_EQ(ui.window->Generator().Sets(), kSample);
-    EXPECT_EQ(State().commands, kGeneratedState);
+    EXPECT_EQ(State().generate.commands, kGeneratedState);
     EXPECT_EQ(SSTab1()->CurrentIndex(), c.page);
     // And again, from the Generated state it left.
     Open(Put(QStringLiteral("other.txt"), SampleFileWithLine(1, "1 2 3 4 5 6")));
-    EXPECT_EQ(State().lines.front(), "01     02     03     04     05     06     ");
+    EXPECT_EQ(State().generate.lines.front(), "01     02     03     04     05     06     ");
     EXPECT_EQ(ui.window->Generator().Sets()[0], (Set{1, 2, 3, 4, 5, 6}));
 }
 

@@ -1,4 +1,5 @@
 #include "ChildProcess.h"
+#include "FileContents.h"
 #include "PipeHangGuard.h"
 #include "SafeReplace.h"
 #include "SampleContent.h"
@@ -13,7 +14,6 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <sstream>
 
@@ -23,20 +23,12 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ChildSettings;
 using testing::GiveToUnprivilegedUser;
+using testing::kNewBytes;
+using testing::kOldContent;
+using testing::NamesIn;
+using testing::Read;
 using testing::RunInChild;
 using testing::SampleBytes;
-
-const std::string kNewBytes = SampleBytes(100);
-
-const std::string kOldContent = "the sets saved last week\r\n";
-
-std::optional<std::string> Read(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 void Put(const fs::path& path, const std::string& bytes, unsigned mode = 0644)
 {
@@ -49,14 +41,6 @@ unsigned ModeOf(const fs::path& path)
     struct stat facts {};
     ::stat(path.c_str(), &facts);
     return facts.st_mode & 07777;
-}
-
-std::set<fs::path> NamesIn(const fs::path& folder)
-{
-    std::set<fs::path> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename());
-    return names;
 }
 
 int OpenFileCount()

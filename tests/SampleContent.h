@@ -19,4 +19,9 @@ inline std::string SampleBytes(std::size_t lineCount)
     return bytes;
 }
 
+// What the save tests write: a full sets file; and what the file held before,
+// shorter, so that bytes of it left behind show.
+inline const std::string kNewBytes = SampleBytes(100);
+inline const std::string kOldContent = "the sets saved last week\r\n";
+
 }  // namespace lotto::testing

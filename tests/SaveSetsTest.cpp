@@ -1,4 +1,5 @@
 #include "FileSizeLimit.h"
+#include "GeneratePageState.h"
 #include "PipeHangGuard.h"
 #include "SetLine.h"
 #include "TabContainer.h"
@@ -33,21 +34,7 @@ const QString kFailureMessage = QStringLiteral("Can't save that file, try again"
 const QByteArray kOldContent = "the sets saved last week\r\n";
 
 // Everything a save must leave as it found it.
-struct WindowState {
-    QStringList lines;
-    QList<int> selectedRows;
-    QStringList boxes;
-    SetTable table;
-    std::array<bool, 4> commands;
-    int page;
-    bool operator==(const WindowState&) const = default;
-};
-
-void PrintTo(const WindowState& s, std::ostream* os)
-{
-    *os << s.lines.size() << " lines, " << s.selectedRows.size() << " selected, boxes \""
-        << s.boxes.join(',').toStdString() << "\", page " << s.page;
-}
+using WindowState = testing::GeneratePageState;
 
 class SaveWindow : public ::testing::Test {
 protected:
@@ -110,21 +97,7 @@ protected:
         return bytes;
     }
 
-    WindowState State() const
-    {
-        WindowState state{};
-        for (int i = 0; i < ui.lstNums()->count(); ++i)
-            state.lines << ui.lstNums()->item(i)->text();
-        for (const QModelIndex& index : ui.lstNums()->selectionModel()->selectedRows())
-            state.selectedRows << index.row();
-        for (int i = 0; i < 6; ++i)
-            state.boxes << ui.Box("textNums", i)->text();
-        state.table = ui.window->Generator().Sets();
-        state.commands = {ui.cmdGen()->isEnabled(), ui.Action("mnuSave")->isEnabled(),
-                          ui.Action("mnuExport")->isEnabled(), ui.cmdSearch()->isEnabled()};
-        state.page = ui.SSTab1()->CurrentIndex();
-        return state;
-    }
+    WindowState State() const { return testing::GeneratePageStateOf(ui); }
 
     QTemporaryDir folder_;
     WindowWithDoubles ui;

@@ -17,7 +17,7 @@ namespace lotto::testing {
 
 struct FileCallPlan {
     // WriteFile takes this many bytes in all, then fails as on a full disk.
-    std::optional<std::size_t> bytesBeforeDiskFull;
+    std::optional<std::size_t> bytesBeforeDiskFull = std::nullopt;
     // WriteFile reports success and takes no byte.
     bool writeTakesNothing = false;
     bool flushFails = false;

@@ -22,7 +22,8 @@ struct GroupHeader {
     std::uint16_t type;
     std::uint16_t count;
 };
-struct GroupEntry {
+// What both directories say of an image, in the same bytes.
+struct ImageFacts {
     std::uint8_t width;
     std::uint8_t height;
     std::uint8_t colours;
@@ -30,20 +31,18 @@ struct GroupEntry {
     std::uint16_t planes;
     std::uint16_t bitCount;
     std::uint32_t bytes;
+};
+struct GroupEntry {
+    ImageFacts image;
     std::uint16_t id;
 };
 // An entry of the .ico file's own directory.
 struct FileEntry {
-    std::uint8_t width;
-    std::uint8_t height;
-    std::uint8_t colours;
-    std::uint8_t reserved;
-    std::uint16_t planes;
-    std::uint16_t bitCount;
-    std::uint32_t bytes;
+    ImageFacts image;
     std::uint32_t offset;
 };
 #pragma pack(pop)
+static_assert(sizeof(GroupEntry) == 14 && sizeof(FileEntry) == 16);
 
 // The resource types by number: the RT_ names are narrow without UNICODE.
 const wchar_t* const kIconImage = MAKEINTRESOURCEW(3);
@@ -92,24 +91,24 @@ TEST(ProgramIcon, HoldsEveryImageOfTheIconFileAndEachLoads)
             At<GroupEntry>(group.data(), sizeof(GroupHeader) + k * sizeof(GroupEntry));
         const auto fileEntry =
             At<FileEntry>(file.data(), sizeof(GroupHeader) + k * sizeof(FileEntry));
-        EXPECT_EQ(entry.width, fileEntry.width);
-        EXPECT_EQ(entry.height, fileEntry.height);
-        EXPECT_EQ(entry.bitCount, fileEntry.bitCount);
+        EXPECT_EQ(entry.image.width, fileEntry.image.width);
+        EXPECT_EQ(entry.image.height, fileEntry.image.height);
+        EXPECT_EQ(entry.image.bitCount, fileEntry.image.bitCount);
 
         std::vector<unsigned char> image = Resource(MAKEINTRESOURCEW(entry.id), kIconImage);
-        ASSERT_EQ(image.size(), entry.bytes);
-        ASSERT_LE(std::size_t{fileEntry.offset} + fileEntry.bytes, file.size());
+        ASSERT_EQ(image.size(), entry.image.bytes);
+        ASSERT_LE(std::size_t{fileEntry.offset} + fileEntry.image.bytes, file.size());
         EXPECT_EQ(0, std::memcmp(image.data(), file.data() + fileEntry.offset, image.size()));
 
-        HICON icon =
-            CreateIconFromResourceEx(image.data(), static_cast<DWORD>(image.size()), TRUE,
-                                     0x00030000, entry.width, entry.height, LR_DEFAULTCOLOR);
+        HICON icon = CreateIconFromResourceEx(image.data(), static_cast<DWORD>(image.size()), TRUE,
+                                              0x00030000, entry.image.width, entry.image.height,
+                                              LR_DEFAULTCOLOR);
         ASSERT_NE(icon, nullptr);
         ICONINFO info{};
         ASSERT_TRUE(GetIconInfo(icon, &info));
         BITMAP mask{};
         GetObjectW(info.hbmMask, sizeof mask, &mask);
-        EXPECT_EQ(mask.bmWidth, entry.width);
+        EXPECT_EQ(mask.bmWidth, entry.image.width);
         if (info.hbmColor)
             DeleteObject(info.hbmColor);
         DeleteObject(info.hbmMask);

@@ -21,14 +21,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::FileCallPlan;
+using testing::kNewBytes;
+using testing::kOldContent;
 using testing::OpenFileHandles;
 using testing::PlannedFileCalls;
-
 using testing::SampleBytes;
-
-const std::string kNewBytes = SampleBytes(100);
-
-const std::string kOldContent = "the sets saved last week\r\n";
 
 // What a file holds, in words: a failed check then says which content it
 // found instead of printing 4,400 bytes.
@@ -94,42 +91,6 @@ std::set<std::wstring> NamesIn(const fs::path& folder)
     } while (FindNextFileW(search, &found));
     FindClose(search);
     return names;
-}
-
-// The rows' failures, one each.
-FileCallPlan DiskFullAfter(std::size_t bytes)
-{
-    FileCallPlan plan;
-    plan.bytesBeforeDiskFull = bytes;
-    return plan;
-}
-
-FileCallPlan WriteTakesNothing()
-{
-    FileCallPlan plan;
-    plan.writeTakesNothing = true;
-    return plan;
-}
-
-FileCallPlan FlushFails()
-{
-    FileCallPlan plan;
-    plan.flushFails = true;
-    return plan;
-}
-
-FileCallPlan CloseFails()
-{
-    FileCallPlan plan;
-    plan.closeFails = true;
-    return plan;
-}
-
-FileCallPlan MoveFails()
-{
-    FileCallPlan plan;
-    plan.moveFails = true;
-    return plan;
 }
 
 struct Outcome {
@@ -261,17 +222,20 @@ const FailureCase kFailures[] = {
      {}},
     {"name_too_long", std::wstring(300, L'n') + L".txt", nullptr, 0, {}},
     {"name_with_a_nul", std::wstring(L"sets\0.txt", 9), nullptr, 0, {}},
-    {"disk_full_part_way_over_old_file", L"sets.txt", L"sets.txt", 0, DiskFullAfter(1000)},
-    {"disk_full_part_way_on_new_file", L"sets.txt", nullptr, 0, DiskFullAfter(1000)},
-    {"disk_full_at_the_first_byte", L"sets.txt", L"sets.txt", 0, DiskFullAfter(0)},
-    {"write_takes_no_byte", L"sets.txt", L"sets.txt", 0, WriteTakesNothing()},
-    {"flush_fails_over_old_file", L"sets.txt", L"sets.txt", 0, FlushFails()},
-    {"flush_fails_on_new_file", L"sets.txt", nullptr, 0, FlushFails()},
-    {"close_fails", L"sets.txt", L"sets.txt", 0, CloseFails()},
-    {"rename_over_old_file_refused", L"sets.txt", L"sets.txt", 0, MoveFails()},
-    {"rename_of_new_file_refused", L"sets.txt", nullptr, 0, MoveFails()},
+    {"disk_full_part_way_over_old_file", L"sets.txt", L"sets.txt", 0,
+     FileCallPlan{.bytesBeforeDiskFull = 1000}},
+    {"disk_full_part_way_on_new_file", L"sets.txt", nullptr, 0,
+     FileCallPlan{.bytesBeforeDiskFull = 1000}},
+    {"disk_full_at_the_first_byte", L"sets.txt", L"sets.txt", 0,
+     FileCallPlan{.bytesBeforeDiskFull = 0}},
+    {"write_takes_no_byte", L"sets.txt", L"sets.txt", 0, FileCallPlan{.writeTakesNothing = true}},
+    {"flush_fails_over_old_file", L"sets.txt", L"sets.txt", 0, FileCallPlan{.flushFails = true}},
+    {"flush_fails_on_new_file", L"sets.txt", nullptr, 0, FileCallPlan{.flushFails = true}},
+    {"close_fails", L"sets.txt", L"sets.txt", 0, FileCallPlan{.closeFails = true}},
+    {"rename_over_old_file_refused", L"sets.txt", L"sets.txt", 0, FileCallPlan{.moveFails = true}},
+    {"rename_of_new_file_refused", L"sets.txt", nullptr, 0, FileCallPlan{.moveFails = true}},
     {"rename_over_hidden_file_refused", L"sets.txt", L"sets.txt", FILE_ATTRIBUTE_HIDDEN,
-     MoveFails()},
+     FileCallPlan{.moveFails = true}},
 };
 
 class FailedSave : public WindowsSave, public ::testing::WithParamInterface<FailureCase> {};
@@ -305,7 +269,7 @@ TEST_F(WindowsSave, SameDiskFullLetsASmallerFileThrough)
 {
     // The room left in the disk-full cases is what fails them, not the double.
     const fs::path path = At(L"sets.txt");
-    PlannedFileCalls calls(DiskFullAfter(1000));
+    PlannedFileCalls calls(FileCallPlan{.bytesBeforeDiskFull = 1000});
     ASSERT_TRUE(ReplaceFileContents(path, SampleBytes(20)));
     EXPECT_EQ(Read(path), SampleBytes(20));
 }

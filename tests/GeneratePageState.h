@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Number.h"
+#include "WindowDoubles.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <array>
+#include <ostream>
+
+namespace lotto::testing {
+
+// What the Generate page shows, the sets behind it, the states of its
+// commands (Generate, Save, Export, Search) and the page on top: all that a
+// save must leave as it found it, and what an Open replaces.
+struct GeneratePageState {
+    QStringList lines;
+    QList<int> selectedRows;
+    QStringList boxes;
+    SetTable table;
+    std::array<bool, 4> commands;
+    int page;
+    bool operator==(const GeneratePageState&) const = default;
+};
+
+inline GeneratePageState GeneratePageStateOf(const WindowWithDoubles& ui)
+{
+    GeneratePageState state{};
+    for (int i = 0; i < ui.lstNums()->count(); ++i)
+        state.lines << ui.lstNums()->item(i)->text();
+    for (const QModelIndex& index : ui.lstNums()->selectionModel()->selectedRows())
+        state.selectedRows << index.row();
+    for (std::size_t i = 0; i < 6; ++i)
+        state.boxes << ui.Box("textNums", i)->text();
+    state.table = ui.window->Generator().Sets();
+    state.commands = {ui.cmdGen()->isEnabled(), ui.Action("mnuSave")->isEnabled(),
+                      ui.Action("mnuExport")->isEnabled(), ui.cmdSearch()->isEnabled()};
+    state.page = ui.SSTab1()->CurrentIndex();
+    return state;
+}
+
+inline void PrintTo(const GeneratePageState& s, std::ostream* os)
+{
+    *os << s.lines.size() << " lines, " << s.selectedRows.size() << " selected, boxes \""
+        << s.boxes.join(',').toStdString() << "\", page " << s.page;
+}
+
+}  // namespace lotto::testing
