@@ -1,10 +1,13 @@
 // The program's own start-up, ending on the first idle moment after the main
 // window is shown; with --generate it presses "Generate!" first, for the
-// memory figure. It calls exactly what main() calls.
+// memory figure. It calls exactly what main() calls. With --probe-geometry it
+// prints where the X probe clicks "Generate!" and watches the list.
 #include "Program.h"
+#include "WindowGeometry.h"
 #include "frmMain.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 
@@ -12,13 +15,16 @@
 
 int main(int argc, char* argv[])
 {
-    const bool generate = argc > 1 && std::strcmp(argv[1], "--generate") == 0;
+    const char* option = argc > 1 ? argv[1] : "";
     QApplication application(argc, argv);
     lotto::SetApplicationIdentity();
     lotto::Program program;
-    QTimer::singleShot(0, &application, [&program, generate] {
-        if (generate)
-            program.MainWindow().findChild<QPushButton*>("cmdGen")->click();
+    QTimer::singleShot(0, &application, [&program, option] {
+        auto* cmdGen = program.MainWindow().findChild<QPushButton*>("cmdGen");
+        if (std::strcmp(option, "--generate") == 0)
+            cmdGen->click();
+        if (std::strcmp(option, "--probe-geometry") == 0)
+            PrintProbeGeometry(*cmdGen, *program.MainWindow().findChild<QListWidget*>("lstNums"));
         QCoreApplication::quit();
     });
     return QApplication::exec();
