@@ -168,7 +168,9 @@ int main(int argc, char* argv[])
     });
 
     window.layout()->setSizeConstraint(QLayout::SetFixedSize);
-    window.move(352, 121 - window.menuBar()->sizeHint().height());
+    // Beside the program's place, so that both can be open at once on one
+    // server without a window manager, each fully in view.
+    window.move(720, 121 - window.menuBar()->sizeHint().height());
     window.show();
     if (printGeometry) {
         QTimer::singleShot(0, &application, [&] {
