@@ -14,9 +14,9 @@
 //   first-pixels MS            process start to the window's first damage
 //   click MS (N times)         button release to the last damage that touches
 //                              the watched rectangle; Ctrl+N comes between clicks
-//   idle-wakeups N, idle-cpu-ticks N, idle-seconds S
+//   idle-wakeups N, idle-cpu-ticks N, idle-seconds S, idle-woken NAME:N,...
 //                              once the window has drawn nothing for 1 s, over
-//                              the next S seconds
+//                              the next S seconds; the threads that woke
 // --hold only stays connected until it is killed, so that the server does not
 // reset each time the last program closes.
 #include <X11/Xatom.h>
@@ -335,6 +335,19 @@ std::map<std::string, long> ThreadSwitches(pid_t pid)
     return threads;
 }
 
+// The thread's name without spaces, so that it stays one word of the output.
+std::string ThreadName(pid_t pid, const std::string& tid)
+{
+    std::ifstream comm("/proc/" + std::to_string(pid) + "/task/" + tid + "/comm");
+    std::string name;
+    std::getline(comm, name);
+    for (char& c : name) {
+        if (c == ' ' || c == ',' || c == ':')
+            c = '_';
+    }
+    return name;
+}
+
 long CpuTicks(pid_t pid)
 {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
@@ -359,21 +372,31 @@ void CountIdleWakeups(pid_t pid, int seconds)
     const std::map<std::string, long> before = seen;
     const long ticksBefore = CpuTicks(pid);
     const auto end = Clock::now() + std::chrono::seconds(seconds);
+    std::map<std::string, std::string> names;
+    for (const auto& thread : seen)
+        names[thread.first] = ThreadName(pid, thread.first);
     while (Clock::now() < end) {
         std::this_thread::sleep_for(20ms);
-        for (const auto& [tid, switches] : ThreadSwitches(pid))
+        for (const auto& [tid, switches] : ThreadSwitches(pid)) {
+            if (!names.count(tid))
+                names[tid] = ThreadName(pid, tid);
             seen[tid] = switches;
+        }
     }
     const std::map<std::string, long> after = ThreadSwitches(pid);
     long wakeups = 0;
+    std::string woken;
     for (const auto& [tid, switches] : seen) {
         const auto start = before.find(tid);
-        wakeups += switches - (start == before.end() ? -1 : start->second);
+        long thread = switches - (start == before.end() ? -1 : start->second);
         if (!after.count(tid))
-            ++wakeups;
+            ++thread;
+        wakeups += thread;
+        if (thread > 0)
+            woken += (woken.empty() ? "" : ",") + names[tid] + ":" + std::to_string(thread);
     }
-    std::printf("idle-wakeups %ld\nidle-cpu-ticks %ld\nidle-seconds %d\n", wakeups,
-                CpuTicks(pid) - ticksBefore, seconds);
+    std::printf("idle-wakeups %ld\nidle-cpu-ticks %ld\nidle-seconds %d\nidle-woken %s\n", wakeups,
+                CpuTicks(pid) - ticksBefore, seconds, woken.empty() ? "-" : woken.c_str());
 }
 
 void Hold()

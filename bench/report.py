@@ -194,7 +194,7 @@ def x_figures():
                 out.seek(0)
                 wakeups[name] = dict(line.split() for line in out.read().splitlines())
         print(f"{'X idle':<14} wake-ups over {X_IDLE_SECONDS} s once the window is quiet: "
-              + ", ".join(f"{name} {w['idle-wakeups']} ({w['idle-cpu-ticks']} CPU ticks)"
+              + ", ".join(f"{name} {w['idle-wakeups']} ({w['idle-cpu-ticks']} CPU ticks; {w['idle-woken']})"
                           for name, w in wakeups.items())
               + "  goal: 0 for the program")
 
