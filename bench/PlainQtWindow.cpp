@@ -5,7 +5,9 @@
 // generator, and like the program it disables itself and enables Save and
 // Search; Ctrl+N clears the list for the next click.
 //
-// With --probe-geometry it prints where the probe clicks and watches, then quits.
+// With --probe-geometry it prints where the probe clicks and watches, then
+// quits; with --until-painted it quits after the first paint.
+#include "QuitAfterPaint.h"
 #include "WindowGeometry.h"
 
 #include <QAction>
@@ -66,7 +68,7 @@ QLineEdit* AddBox(QWidget* page, int x, int y, const QFont& font)
 int main(int argc, char* argv[])
 {
     // Read before QApplication, which takes X11 options such as -geometry.
-    const bool printGeometry = argc > 1 && std::strcmp(argv[1], "--probe-geometry") == 0;
+    const char* option = argc > 1 ? argv[1] : "";
     QApplication application(argc, argv);
     const QString sans = QStringLiteral("Liberation Sans");
     const QString verdana = QStringLiteral("DejaVu Sans");
@@ -171,8 +173,11 @@ int main(int argc, char* argv[])
     // Beside the program's place, so that both can be open at once on one
     // server without a window manager, each fully in view.
     window.move(720, 121 - window.menuBar()->sizeHint().height());
+    QuitAfterPaint quitAfterPaint;
+    if (std::strcmp(option, "--until-painted") == 0)
+        window.installEventFilter(&quitAfterPaint);
     window.show();
-    if (printGeometry) {
+    if (std::strcmp(option, "--probe-geometry") == 0) {
         QTimer::singleShot(0, &application, [&] {
             PrintProbeGeometry(*generate, *list);
             QCoreApplication::quit();

@@ -1,8 +1,11 @@
 // The program's own start-up, ending on the first idle moment after the main
 // window is shown; with --generate it presses "Generate!" first, for the
 // memory figure. It calls exactly what main() calls. With --probe-geometry it
-// prints where the X probe clicks "Generate!" and watches the list.
+// prints where the X probe clicks "Generate!" and watches the list; with
+// --until-painted it ends after the window's first paint instead, so that an
+// instruction count (callgrind) holds the painting as the X probe sees it.
 #include "Program.h"
+#include "QuitAfterPaint.h"
 #include "WindowGeometry.h"
 #include "frmMain.h"
 
@@ -19,6 +22,11 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     lotto::SetApplicationIdentity();
     lotto::Program program;
+    QuitAfterPaint quitAfterPaint;
+    if (std::strcmp(option, "--until-painted") == 0) {
+        program.MainWindow().installEventFilter(&quitAfterPaint);
+        return QApplication::exec();
+    }
     QTimer::singleShot(0, &application, [&program, option] {
         auto* cmdGen = program.MainWindow().findChild<QPushButton*>("cmdGen");
         if (std::strcmp(option, "--generate") == 0)

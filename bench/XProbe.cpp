@@ -12,6 +12,7 @@
 //
 // Prints one "name value" line per figure, times in milliseconds:
 //   first-pixels MS            process start to the window's first damage
+//   first-pixels-cpu MS        CPU time of the program's threads by then
 //   click MS (N times)         button release to the last damage that touches
 //                              the watched rectangle; Ctrl+N comes between clicks
 //   idle-wakeups N, idle-cpu-ticks N, idle-seconds S, idle-woken NAME:N,...
@@ -226,6 +227,26 @@ public:
 
     pid_t Child() const { return child_; }
 
+    // CPU time of all the child's threads so far, from the scheduler's own
+    // nanosecond counts: far steadier on a busy machine than the wall time.
+    double CpuMilliseconds() const
+    {
+        const std::string folder = "/proc/" + std::to_string(child_) + "/task";
+        double total = 0;
+        if (DIR* dir = opendir(folder.c_str())) {
+            while (const dirent* entry = readdir(dir)) {
+                if (entry->d_name[0] == '.')
+                    continue;
+                std::ifstream schedstat(folder + "/" + entry->d_name + "/schedstat");
+                double ns = 0;
+                if (schedstat >> ns)
+                    total += ns / 1e6;
+            }
+            closedir(dir);
+        }
+        return total;
+    }
+
 private:
     // Handles the next event, waiting for it until `deadline`; false on timeout.
     bool Step(Clock::time_point deadline)
@@ -419,6 +440,7 @@ int main(int argc, char* argv[])
     Probe probe;
     probe.Start(options.command);
     std::printf("first-pixels %.3f\n", probe.FirstPixels());
+    std::printf("first-pixels-cpu %.3f\n", probe.CpuMilliseconds());
     std::fflush(stdout);
     if (options.clicks > 0) {
         probe.Settle(300ms);
