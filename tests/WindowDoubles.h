@@ -2,6 +2,7 @@
 
 #include "FormServices.h"
 #include "RandomScript.h"
+#include "TabContainer.h"
 #include "frmMain.h"
 
 #include <QApplication>
@@ -83,6 +84,17 @@ struct WindowWithDoubles {
     T* Find(const QString& name) const
     {
         return window->findChild<T*>(name);
+    }
+
+    // Brings up the page that holds `control`, as a user does before looking
+    // at it: a page's own fonts are set when it is first shown.
+    void ShowPageOf(const QWidget& control) const
+    {
+        auto* tabs = Find<TabContainer>(QStringLiteral("SSTab1"));
+        for (int i = 0; i < tabs->PageCount(); ++i) {
+            if (tabs->Page(i)->isAncestorOf(&control))
+                tabs->SetCurrentIndex(i);
+        }
     }
 
     RandomScript random;

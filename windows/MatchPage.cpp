@@ -31,11 +31,11 @@ void MatchPage::CreateControls()
     Label1->setTextFormat(Qt::PlainText);
     PlaceByTwips(*Label1, 3720, 720, 735, 255);
 
-    const QFont boxFont = FormFont(sansSerif, 12, {.bold = true});
     for (std::size_t i = 0; i < txtWinNums.size(); ++i) {
         auto* box = new LostFocusLineEdit(this);
+        // The page's font for now; the box's own comes with SetFonts().
         ShapeNumberBox(*box, QStringLiteral("txtWinNums(%1)").arg(i), 240 + 600 * static_cast<int>(i),
-                       960, boxFont);
+                       960, font());
         box->setMaxLength(kWinningBoxMaxLength);
         txtWinNums[i] = box;
         connect(box, &QLineEdit::textEdited, this,
@@ -52,20 +52,40 @@ void MatchPage::CreateControls()
 
     lblResults = new QLabel(QStringLiteral("Search Results"), this);
     lblResults->setObjectName(QStringLiteral("lblResults"));
-    lblResults->setFont(FormFont(sansSerif, 12, {.bold = true, .underline = true}));
     lblResults->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblResults->setTextFormat(Qt::PlainText);
     PlaceByTwips(*lblResults, 120, 2160, 3735, 375);
 
     txtResults = new QPlainTextEdit(this);
     txtResults->setObjectName(QStringLiteral("txtResults"));
-    txtResults->setFont(FormFont(sansSerif, 9.75));
     txtResults->setReadOnly(true);
     txtResults->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     txtResults->setTabChangesFocus(true);
     txtResults->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtResults->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     PlaceByTwips(*txtResults, 120, 2520, 4935, 6135);
+}
+
+void MatchPage::showEvent(QShowEvent* event)
+{
+    // The page is hidden when the window opens, and each face and size
+    // loads a font engine through fontconfig: the fonts that only this page
+    // uses wait until it is first shown, before anything on it is painted.
+    if (!fontsSet_) {
+        SetFonts();
+        fontsSet_ = true;
+    }
+    QWidget::showEvent(event);
+}
+
+void MatchPage::SetFonts()
+{
+    const QString sansSerif = QStringLiteral("MS Sans Serif");
+    const QFont boxFont = FormFont(sansSerif, 12, {.bold = true});
+    for (LostFocusLineEdit* box : txtWinNums)
+        box->setFont(boxFont);
+    lblResults->setFont(FormFont(sansSerif, 12, {.bold = true, .underline = true}));
+    txtResults->setFont(FormFont(sansSerif, 9.75));
 }
 
 void MatchPage::NameControls()
