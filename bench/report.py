@@ -124,14 +124,14 @@ class XServer:
             process.wait()
         shutil.rmtree(self.folder, ignore_errors=True)
 
-    def probe(self, command, options=(), bus=True):
+    def probe(self, command, options=(), bus=True, words=False):
         env = self.env if bus else {k: v for k, v in self.env.items() if k != "DBUS_SESSION_BUS_ADDRESS"}
         out = subprocess.run([bench_binary("bench_x_probe"), *options, "--", *command],
                              env=env, check=True, capture_output=True, text=True).stdout
         figures = {}
         for line in out.splitlines():
             name, value = line.split()
-            figures.setdefault(name, []).append(float(value))
+            figures.setdefault(name, []).append(value if words else float(value))
         return figures
 
 
@@ -179,20 +179,12 @@ def x_figures():
         show("X click warm", series("program", "click", warm), series("plain", "click", warm),
              1.0, "ms", 1e0, "the same, later clicks (after Ctrl+N), median per start")
 
-        # The three idle windows at once: idle programs do not disturb each other.
-        idle = ["--idle", str(X_IDLE_SECONDS)]
-        with tempfile.TemporaryDirectory() as folder:
-            waiting = []
-            for name, command in (("program", program), ("plain", plain), ("minimal", minimal)):
-                out = open(os.path.join(folder, name), "w+")
-                waiting.append((name, out, subprocess.Popen(
-                    [bench_binary("bench_x_probe"), *idle, "--", *command], env=x.env, stdout=out)))
-            wakeups = {}
-            for name, out, process in waiting:
-                if process.wait() != 0:
-                    sys.exit(f"the idle probe of {name} failed")
-                out.seek(0)
-                wakeups[name] = dict(line.split() for line in out.read().splitlines())
+        # One after another: a program that ends moves the input focus, which
+        # would wake the others.
+        wakeups = {}
+        for name, command in (("program", program), ("plain", plain), ("minimal", minimal)):
+            wakeups[name] = {key: value for key, (value,) in
+                             x.probe(command, ["--idle", str(X_IDLE_SECONDS)], words=True).items()}
         print(f"{'X idle':<14} wake-ups over {X_IDLE_SECONDS} s once the window is quiet: "
               + ", ".join(f"{name} {w['idle-wakeups']} ({w['idle-cpu-ticks']} CPU ticks; {w['idle-woken']})"
                           for name, w in wakeups.items())
