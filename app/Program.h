@@ -4,7 +4,6 @@
 #include "CommonDialog.h"
 #include "MessageBoxService.h"
 #include "ProgramEnd.h"
-#include "WindowDisplay.h"
 
 #include <memory>
 
@@ -25,8 +24,7 @@ private:
     ClockMixedRandom random_;
     QtMessageBoxService messages_;
     QtProgramEnd programEnd_;
-    QtCommonDialog saveDialog_;
-    QtWindowDisplay display_;
+    QtCommonDialog cmDiag_;
     std::unique_ptr<frmMain> window_;
 };
 

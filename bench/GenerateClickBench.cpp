@@ -1,8 +1,5 @@
-#include "ClockMixedRandom.h"
-#include "CommonDialog.h"
-#include "MessageBoxService.h"
-#include "ProgramEnd.h"
-#include "WindowDisplay.h"
+#include "Number.h"
+#include "Program.h"
 #include "frmMain.h"
 
 #include <QAction>
@@ -28,13 +25,9 @@ double Seconds(Clock::time_point from, Clock::time_point to)
 // next click possible, is outside the timing.
 void GenerateClick_measured(benchmark::State& state)
 {
-    ClockMixedRandom random;
-    QtMessageBoxService messages;
-    QtProgramEnd end;
-    QtCommonDialog dialog;
-    QtWindowDisplay display;
-    frmMain window(FormServices{random, messages, end, dialog, display});
-    window.show();
+    // The window as the program opens it, with the real services.
+    Program program;
+    const frmMain& window = program.MainWindow();
     QApplication::processEvents();
     auto* cmdGen = window.findChild<QPushButton*>("cmdGen");
     auto* lstNums = window.findChild<QListWidget*>("lstNums");
@@ -44,8 +37,8 @@ void GenerateClick_measured(benchmark::State& state)
         cmdGen->click();
         const auto stop = Clock::now();
         state.SetIterationTime(Seconds(start, stop));
-        if (lstNums->count() != 100)
-            state.SkipWithError("the list does not hold 100 lines");
+        if (lstNums->count() != static_cast<int>(kSetCount))
+            state.SkipWithError("the list does not hold a line for every set");
         mnuNew->trigger();
     }
 }
@@ -56,7 +49,7 @@ void GenerateClick_floor(benchmark::State& state)
     list.show();
     QApplication::processEvents();
     QStringList lines;
-    for (int i = 0; i < 100; ++i)
+    for (std::size_t i = 0; i < kSetCount; ++i)
         lines << QStringLiteral("07     12     23     31     40     45     ");
     for (auto _ : state) {
         const auto start = Clock::now();

@@ -38,7 +38,8 @@ QString DrawLine()
         bool repeated = true;
         while (repeated) {
             numbers[i] = QRandomGenerator::global()->bounded(1, 50);
-            repeated = std::find(numbers.begin(), numbers.begin() + i, numbers[i]) != numbers.begin() + i;
+            repeated =
+                std::find(numbers.begin(), numbers.begin() + i, numbers[i]) != numbers.begin() + i;
         }
         line += QString::asprintf("%02d     ", numbers[i]);
     }
@@ -95,7 +96,8 @@ int main(int argc, char* argv[])
     std::array<QLineEdit*, 6> numbers{};
     const QFont numberFont = Font(verdana, 12, true);
     for (int i = 0; i < 6; ++i) {
-        numbers[static_cast<std::size_t>(i)] = AddBox(generatePage, 56 + 40 * i, 68 - strip, numberFont);
+        numbers[static_cast<std::size_t>(i)] =
+            AddBox(generatePage, 56 + 40 * i, 68 - strip, numberFont);
         numbers[static_cast<std::size_t>(i)]->setReadOnly(true);
     }
     QPalette red = numbers[5]->palette();
@@ -164,7 +166,8 @@ int main(int argc, char* argv[])
     QObject::connect(list, &QListWidget::currentRowChanged, &window, [=](int row) {
         if (row < 0)
             return;
-        const QStringList parts = list->item(row)->text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QStringList parts =
+            list->item(row)->text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
         for (std::size_t i = 0; i < numbers.size(); ++i)
             numbers[i]->setText(parts.value(static_cast<int>(i)));
     });

@@ -41,8 +41,8 @@ void Save_measured(benchmark::State& state)
     fs::remove_all(folder);
 }
 
-// The same 4,400 bytes in one write to a new file, with the one fsync the
-// safe replace makes too.
+// The same 4,400 bytes in one write to a new file, with the two fsyncs the
+// safe replace makes too: the file's, and the folder's that keeps its name.
 void Save_floor(benchmark::State& state)
 {
     std::string bytes;
@@ -55,11 +55,17 @@ void Save_floor(benchmark::State& state)
         ::unlink(target.c_str());
         state.ResumeTiming();
         const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        const bool ok = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
-                        ::fsync(fd) == 0;
+        const bool ok =
+            fd >= 0 &&
+            ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+            ::fsync(fd) == 0;
         if (fd >= 0)
             ::close(fd);
-        if (!ok)
+        const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const bool named = folderFd >= 0 && ::fsync(folderFd) == 0;
+        if (folderFd >= 0)
+            ::close(folderFd);
+        if (!ok || !named)
             state.SkipWithError("write failed");
     }
     fs::remove_all(folder);

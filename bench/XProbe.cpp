@@ -181,14 +181,16 @@ public:
 
     // Waits until nothing was drawn for `quiet`; returns the time of the last
     // damage that touched `watch`, if any did.
-    std::optional<Clock::time_point> Settle(std::chrono::milliseconds quiet, const Rect* watch = nullptr)
+    std::optional<Clock::time_point> Settle(std::chrono::milliseconds quiet,
+                                            const Rect* watch = nullptr)
     {
         watch_ = watch;
         lastWatched_.reset();
         const auto deadline = Clock::now() + 10s;
         lastDamage_ = Clock::now();
         while (Clock::now() < deadline) {
-            if (!Step(std::min(deadline, lastDamage_ + quiet)) && Clock::now() >= lastDamage_ + quiet)
+            if (!Step(std::min(deadline, lastDamage_ + quiet)) &&
+                Clock::now() >= lastDamage_ + quiet)
                 break;
         }
         watch_ = nullptr;
@@ -199,7 +201,8 @@ public:
     {
         int rootX = 0, rootY = 0;
         Window ignored = 0;
-        XTranslateCoordinates(display_, window_, root_, at.first, at.second, &rootX, &rootY, &ignored);
+        XTranslateCoordinates(display_, window_, root_, at.first, at.second, &rootX, &rootY,
+                              &ignored);
         // The pointer first, so that the button's hover repaint is over before the click.
         XTestFakeMotionEvent(display_, -1, rootX, rootY, CurrentTime);
         XFlush(display_);
@@ -276,7 +279,8 @@ private:
         unsigned long count = 0, after = 0;
         unsigned char* data = nullptr;
         if (XGetWindowProperty(display_, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
-                               &count, &after, &data) != Success || !data)
+                               &count, &after, &data) != Success ||
+            !data)
             return false;
         const bool owned = format == 32 && count == 1 &&
                            static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == child_;
@@ -295,9 +299,11 @@ private:
         if (event.type == CreateNotify) {
             const XCreateWindowEvent& created = event.xcreatewindow;
             if (created.parent == root_ && !created.override_redirect)
-                damages_[created.window] = XDamageCreate(display_, created.window, XDamageReportRawRectangles);
+                damages_[created.window] =
+                    XDamageCreate(display_, created.window, XDamageReportRawRectangles);
         } else if (event.type == MapNotify) {
-            if (window_ == 0 && damages_.count(event.xmap.window) && OwnedByChild(event.xmap.window)) {
+            if (window_ == 0 && damages_.count(event.xmap.window) &&
+                OwnedByChild(event.xmap.window)) {
                 window_ = event.xmap.window;
                 XSetInputFocus(display_, window_, RevertToPointerRoot, CurrentTime);
                 XFlush(display_);
@@ -336,7 +342,8 @@ long Switches(pid_t pid, const std::string& tid)
     std::string line;
     long total = 0;
     while (std::getline(status, line)) {
-        if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+        if (line.rfind("voluntary_ctxt_switches:", 0) == 0 ||
+            line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
             total += std::atol(line.substr(line.find(':') + 1).c_str());
     }
     return total;

@@ -1,7 +1,4 @@
 # `cpack -G DEB` in a build folder packs what `cmake --install` puts in place.
-set(LOTTO_PACKAGE_CONTACT "Lotto Ballix developers <lottoballix@example.org>"
-  CACHE STRING "Maintainer named in the .deb package")
-
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_VENDOR "Lotto Ballix developers")
 set(CPACK_PACKAGE_CONTACT "${LOTTO_PACKAGE_CONTACT}")
@@ -13,7 +10,7 @@ set(CPACK_PACKAGE_DESCRIPTION
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_STRIP_FILES ON)
 
-set(CPACK_DEBIAN_PACKAGE_NAME lotto-ballix)
+set(CPACK_DEBIAN_PACKAGE_NAME ${LOTTO_PACKAGE_NAME})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # dpkg-shlibdeps reads the libraries the program links and names their packages.
@@ -24,10 +21,3 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation | fonts-liberation2, fonts-dejavu-core")
 
 include(CPack)
-
-if(BUILD_TESTING)
-  add_test(NAME deb_installs_starts_and_removes
-    COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-deb
-      ${CMAKE_CPACK_COMMAND} ${CMAKE_BINARY_DIR}/CPackConfig.cmake ${LOTTO_APP_ID})
-  set_tests_properties(deb_installs_starts_and_removes PROPERTIES TIMEOUT 60)
-endif()

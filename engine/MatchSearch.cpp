@@ -2,6 +2,8 @@
 
 #include "Conversions.h"
 
+#include <string>
+
 namespace lotto {
 namespace {
 
@@ -11,31 +13,32 @@ constexpr Number kFewestListed = 3;
 
 std::optional<SearchResult> SearchSets(const WinningTexts& winning, const SetTable& sets)
 {
-    std::array<Number, kWinningBoxCount> WinningNumbers{};
+    std::array<Number, kWinningBoxCount> winningNumbers{};
     for (std::size_t k = 0; k < kWinningBoxCount; ++k) {
         const auto number = TextToInt16(winning[k]);
         if (!number)
             return std::nullopt;
-        WinningNumbers[k] = *number;
+        winningNumbers[k] = *number;
     }
 
     SearchResult result;
-    Number Found = 0;
+    Number found = 0;
     for (std::size_t s = 0; s < sets.size(); ++s) {
-        Number Matches = 0;
+        Number matches = 0;
         for (Number number : sets[s]) {
-            for (Number wanted : WinningNumbers) {
+            for (Number wanted : winningNumbers) {
                 if (number == wanted)
-                    ++Matches;
+                    ++matches;
             }
         }
-        if (Matches >= kFewestListed) {
-            result.report += "There were " + DecimalText(Matches) + " numbers in set -> " +
+        if (matches >= kFewestListed) {
+            result.report += "There were " + DecimalText(matches) + " numbers in set -> " +
                              DecimalText(static_cast<Number>(s)) + "\r\n";
-            ++Found;
+            ++found;
         }
     }
-    result.summary = "Search Results: " + DecimalText(Found) + " /100 found!";
+    result.summary =
+        "Search Results: " + DecimalText(found) + " /" + std::to_string(kSetCount) + " found!";
     return result;
 }
 

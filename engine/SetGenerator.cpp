@@ -12,7 +12,7 @@ const std::vector<std::string>& SetGenerator::GenerateSets()
         candidate_ = MakeDraw();
         draw_[0] = candidate_;
         filled_ = 1;
-        while (filled_ <= 5) {
+        while (filled_ < static_cast<Number>(kNumbersPerSet)) {
             candidate_ = MakeDraw();
             while (IsDuplicate())
                 candidate_ = MakeDraw();
@@ -31,9 +31,9 @@ Number SetGenerator::MakeDraw()
 {
     random_.Reseed();
     const float fraction = random_.NextFraction();
-    // 0 gives 1 and the largest fraction below 1 gives 49: never 0 or 50. The
-    // value is at least 1, so truncation is the floor.
-    return static_cast<Number>(static_cast<double>(fraction) * 49.0 + 1.0);
+    // 0 gives 1 and the largest fraction below 1 gives the highest number,
+    // never 0 or one above it. The value is at least 1, so truncation is the floor.
+    return static_cast<Number>(static_cast<double>(fraction) * kHighestNumber + 1.0);
 }
 
 bool SetGenerator::IsDuplicate() const

@@ -9,8 +9,9 @@
 namespace lotto {
 
 // The set table and the working fields of a generation run. All of them hold
-// zeros until the first run and are only ever written by a run: clearing the
-// list on screen leaves the last run's sets here, out of sight.
+// zeros until the first run and are only ever written by a run, and the
+// table also by opening a sets file: clearing the list on screen leaves the
+// last sets here, out of sight.
 class SetGenerator {
 public:
     explicit SetGenerator(RandomSource& random);
@@ -19,6 +20,10 @@ public:
     // each in draw order, and returns the SetLine of every row in row order.
     // The lines stay valid until the next run.
     const std::vector<std::string>& GenerateSets();
+
+    // Sets read from a file take the table's place; the working fields keep
+    // what the last run left in them.
+    void ReplaceSets(const SetTable& sets) { sets_ = sets; }
 
     const SetTable& Sets() const { return sets_; }
     const Set& Draw() const { return draw_; }

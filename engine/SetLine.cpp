@@ -14,13 +14,13 @@ std::string SetLine(const Set& set)
 void WriteSetLine(const Set& set, std::string& line)
 {
     // A line of spaces with each number's two digits written over the start
-    // of its seven-character column. Set numbers run from 1 to 49, so two
+    // of its column. Set numbers run from 1 to 49, so two
     // digits are all there is.
     line.assign(kSetLineLength, ' ');
     char* column = line.data();
     for (Number number : set) {
         WriteTwoDigits(number, column);
-        column += 7;
+        column += kSetLineColumn;
     }
 }
 

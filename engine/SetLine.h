@@ -6,10 +6,16 @@
 
 namespace lotto {
 
-inline constexpr std::size_t kSetLineLength = 42;
+// Each number's column: its two digits and five spaces, the last one too.
+inline constexpr std::size_t kSetLineColumn = 7;
+inline constexpr std::size_t kSetLineLength = kNumbersPerSet * kSetLineColumn;
+// In the sets file each line ends in CR LF, and a generation run writes one
+// line per set.
+inline constexpr std::size_t kSetsFileLineSize = kSetLineLength + 2;
+inline constexpr std::size_t kSetsFileSize = kSetCount * kSetsFileLineSize;
 
-// The text of one set in the list and in the sets file: each number as two
-// digits followed by five spaces, the last one too, so 42 characters.
+// The text of one set in the list and in the sets file: each number in its
+// column, as two digits (a leading zero below 10) followed by spaces.
 std::string SetLine(const Set& set);
 
 // The same text written into `line`, reusing its storage.

@@ -30,7 +30,10 @@ struct FrameCase {
     int clientWidth, clientHeight;
 };
 
-void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FrameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const FrameCase kFrames[] = {
     {"frmAbout", [] { return std::make_unique<frmAbout>(); }, "About Lotto Ballix", 4680, 4185},
@@ -50,7 +53,7 @@ protected:
     std::unique_ptr<QWidget> window;
 };
 
-TEST_P(WindowFrame, HasItsCaptionAndClientSizeAndOnlyACloseButton)
+TEST_P(WindowFrame, HasItsCaptionAndClientSizeAndOnlyACloseButtonAtEveryScale)
 {
     const FrameCase& c = GetParam();
     EXPECT_EQ(window->windowTitle(), c.caption);
@@ -121,7 +124,10 @@ struct AboutControlCase {
     const char* caption;  // nullptr: checked on its own
 };
 
-void PrintTo(const AboutControlCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AboutControlCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const AboutControlCase kAboutControls[] = {
     {"Label1", 120, 240, 1215, 255, true, "Description"},
@@ -133,7 +139,7 @@ const AboutControlCase kAboutControls[] = {
 
 class AboutControl : public AboutWindow, public ::testing::WithParamInterface<AboutControlCase> {};
 
-TEST_P(AboutControl, StandsAtItsTwipRectangleInVerdana)
+TEST_P(AboutControl, StandsAtItsTwipRectangleInVerdanaAtEveryScale)
 {
     const AboutControlCase& c = GetParam();
     QLabel* control = Control(c.name);
@@ -165,7 +171,7 @@ TEST_F(AboutWindow, IsWhiteInVerdana)
     EXPECT_EQ(shot.pixelColor(shot.width() - 2, 2), QColor(255, 255, 255));
 }
 
-TEST_F(AboutWindow, DescriptionIsTheExactTextAndWrapsWithinItsLabel)
+TEST_F(AboutWindow, DescriptionIsTheExactTextAndWrapsWithinItsLabelAtEveryScale)
 {
     QLabel* label = Control("Label3");
     ASSERT_NE(label, nullptr);
@@ -180,15 +186,15 @@ TEST_F(AboutWindow, DescriptionIsTheExactTextAndWrapsWithinItsLabel)
     const QFontMetrics metrics(label->font());
     EXPECT_GT(metrics.horizontalAdvance(label->text()), label->width());
     EXPECT_TRUE(label->wordWrap());
-    const QRect wrapped = metrics.boundingRect(QRect(0, 0, label->width(), 10000),
-                                               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                                               label->text());
+    const QRect wrapped =
+        metrics.boundingRect(QRect(0, 0, label->width(), 10000),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label->text());
     EXPECT_LE(wrapped.width(), label->width());
     EXPECT_LE(wrapped.height(), label->height());
     EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
 }
 
-TEST_F(AboutWindow, CreditIsOneLineClearOfThePicture)
+TEST_F(AboutWindow, CreditIsOneLineClearOfThePictureAtEveryScale)
 {
     QLabel* credit = Control("Label4");
     QLabel* picture = Control("Picture1");

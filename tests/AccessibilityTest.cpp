@@ -85,11 +85,15 @@ struct AccessibleCase {
     const char* labels;       // the control this label names, or nullptr
 };
 
-void PrintTo(const AccessibleCase& c, std::ostream* os) { *os << c.object; }
+void PrintTo(const AccessibleCase& c, std::ostream* os)
+{
+    *os << c.object;
+}
 
 constexpr auto M = Window::Main;
 constexpr auto A = Window::About;
 
+// clang-format off
 const AccessibleCase kControls[] = {
     {M, "frmMain", QAccessible::Window, "Lotto Ballix", "", nullptr},
     {M, "Label2", QAccessible::StaticText, "Bonus", "", "textNums(5)"},
@@ -116,6 +120,7 @@ const AccessibleCase kControls[] = {
     {M, "txtResults", QAccessible::EditableText, "Search report",
      "One line for each set with more than two matching numbers", nullptr},
     {M, "mnuNew", QAccessible::MenuItem, "New Lotto Sets", "", nullptr},
+    {M, "mnuOpen", QAccessible::MenuItem, "Open Lotto Sets...", "", nullptr},
     {M, "mnuSave", QAccessible::MenuItem, "Save Lotto Sets", "", nullptr},
     {M, "mnuExit", QAccessible::MenuItem, "Exit", "", nullptr},
     {M, "mnuLotto", QAccessible::MenuItem, "Lotto Ballix", "", nullptr},
@@ -127,10 +132,13 @@ const AccessibleCase kControls[] = {
     {A, "Picture1", QAccessible::Graphic, "Drawing of a face", "", nullptr},
     {Window::Help, "frmHelp", QAccessible::Dialog, "Help", "", nullptr},
 };
+// clang-format on
 
 std::string CaseName(const ::testing::TestParamInfo<AccessibleCase>& info)
 {
-    std::string name = info.param.window == M ? "main_" : info.param.window == A ? "about_" : "help_";
+    std::string name = info.param.window == M   ? "main_"
+                       : info.param.window == A ? "about_"
+                                                : "help_";
     for (const char* ch = info.param.object; *ch; ++ch) {
         if (*ch != '(' && *ch != ')')
             name += *ch;
@@ -150,8 +158,8 @@ TEST_P(AccessibleControl, IsReachedWithItsNameAndRole)
     QAccessibleInterface* node = found->second;
 
     EXPECT_EQ(node->role(), c.role);
-    const QString name = c.name ? QString::fromUtf8(c.name)
-                                : qobject_cast<QLabel*>(node->object())->text();
+    const QString name =
+        c.name ? QString::fromUtf8(c.name) : qobject_cast<QLabel*>(node->object())->text();
     EXPECT_EQ(Spoken(node), name);
     EXPECT_EQ(node->text(QAccessible::Description), QString::fromUtf8(c.description));
 
@@ -169,7 +177,8 @@ TEST_P(AccessibleControl, IsReachedWithItsNameAndRole)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Accessibility, AccessibleControl, ::testing::ValuesIn(kControls), CaseName);
+INSTANTIATE_TEST_SUITE_P(Accessibility, AccessibleControl, ::testing::ValuesIn(kControls),
+                         CaseName);
 
 // A control a screen reader can move to but that no row describes would be
 // spoken without a name, or with one nobody chose.
@@ -178,7 +187,10 @@ struct WindowCase {
     Window window;
 };
 
-void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WindowCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const WindowCase kWindows[] = {{"main", M}, {"about", A}, {"help", Window::Help}};
 
@@ -218,7 +230,8 @@ INSTANTIATE_TEST_SUITE_P(Accessibility, AccessibleWindowTree, ::testing::ValuesI
 class AccessibleMainWindow : public ::testing::Test {
 protected:
     AccessibleMainWindow()
-        : window(Window::Main, RandomScript::OfNumbers({7, 12, 23, 31, 40, 45, 3, 9, 27, 33, 41, 2}))
+        : window(Window::Main,
+                 RandomScript::OfNumbers({7, 12, 23, 31, 40, 45, 3, 9, 27, 33, 41, 2}))
     {
     }
 
@@ -232,7 +245,7 @@ protected:
     {
         return WalkFrom(window.Get()).named.at(QString::fromLatin1(name));
     }
-    TabContainer* SSTab1() { return window.Main().Find<TabContainer>("SSTab1"); }
+    TabContainer* SSTab1() { return window.Main().SSTab1(); }
 
     AccessibleWindow window;
 };
@@ -260,7 +273,8 @@ TEST_F(AccessibleMainWindow, PagesAndTabsSpeakTheirCaptions)
 
 TEST_F(AccessibleMainWindow, MenuBarSpeaksTheEntriesItOffers)
 {
-    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(window.Get().findChild<QMenuBar*>());
+    QAccessibleInterface* bar =
+        QAccessible::queryAccessibleInterface(window.Get().findChild<QMenuBar*>());
     ASSERT_EQ(bar->role(), QAccessible::MenuBar);
     QStringList spoken;
     for (int i = 0; i < bar->childCount(); ++i) {
@@ -269,20 +283,21 @@ TEST_F(AccessibleMainWindow, MenuBarSpeaksTheEntriesItOffers)
         for (int j = 0; j < menu->childCount(); ++j) {
             for (int k = 0; k < menu->child(j)->childCount(); ++k) {
                 QAccessibleInterface* entry = menu->child(j)->child(k);
-                spoken << (entry->role() == QAccessible::Separator ? QStringLiteral("-") : Spoken(entry));
+                spoken << (entry->role() == QAccessible::Separator ? QStringLiteral("-")
+                                                                   : Spoken(entry));
             }
         }
     }
-    EXPECT_EQ(spoken, (QStringList{"File", "New Lotto Sets", "Save Lotto Sets", "-", "Exit", "About",
-                                   "Lotto Ballix"}));
+    EXPECT_EQ(spoken, (QStringList{"File", "New Lotto Sets", "Open Lotto Sets...",
+                                   "Save Lotto Sets", "-", "Exit", "About", "Lotto Ballix"}));
 }
 
 // The names stay put while the values follow what the window shows, so a
 // screen reader hears "Number 1, 7" and the count of the last search.
 TEST_F(AccessibleMainWindow, ValuesFollowWhatTheWindowShows)
 {
-    auto* list = window.Main().Find<QListWidget>("lstNums");
-    QTest::mouseClick(window.Main().Find<QPushButton>("cmdGen"), Qt::LeftButton);
+    auto* list = window.Main().lstNums();
+    QTest::mouseClick(window.Main().cmdGen(), Qt::LeftButton);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(0)).center());
     QStringList values;
@@ -295,15 +310,17 @@ TEST_F(AccessibleMainWindow, ValuesFollowWhatTheWindowShows)
     SSTab1()->SetCurrentIndex(1);
     const char* draw[] = {"7", "12", "23", "1", "2", "4", "5"};
     for (int i = 0; i < 7; ++i) {
-        auto* box = window.Main().Find<QLineEdit>(QStringLiteral("txtWinNums(%1)").arg(i));
+        auto* box = window.Main().WinningBox(i);
         QTest::mouseClick(box, Qt::LeftButton);
         QTest::keyClicks(box, QString::fromLatin1(draw[i]));
     }
-    QTest::mouseClick(window.Main().Find<QPushButton>("cmdSearch"), Qt::LeftButton);
+    QTest::mouseClick(window.Main().cmdSearch(), Qt::LeftButton);
     const QString summary = window.Main().Find<QLabel>("lblResults")->text();
     ASSERT_NE(summary, "Search Results");
     EXPECT_EQ(Spoken(Node("lblResults")), summary);
-    EXPECT_TRUE(Node("txtResults")->text(QAccessible::Value).startsWith("There were 3 numbers in set -> 0"));
+    EXPECT_TRUE(Node("txtResults")
+                    ->text(QAccessible::Value)
+                    .startsWith("There were 3 numbers in set -> 0"));
     EXPECT_EQ(Spoken(Node("txtResults")), "Search report");
 }
 

@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(ui.ShowActive());
-        ui.Find<TabContainer>("SSTab1")->SetCurrentIndex(1);
+        ui.SSTab1()->SetCurrentIndex(1);
     }
 
     void TearDown() override
@@ -40,20 +40,15 @@ protected:
         QApplication::clipboard()->clear();
     }
 
-    QLineEdit* Box(std::size_t k) const
-    {
-        return ui.Find<QLineEdit>(QStringLiteral("txtWinNums(%1)").arg(k));
-    }
-
     // Into box k by mouse, its text replaced by the clipboard's, then out to
     // the report box, which runs no rules of its own.
     void PasteAndLeave(std::size_t k, const QString& text)
     {
         QApplication::clipboard()->setText(text);
-        QTest::mouseClick(Box(k), Qt::LeftButton);
-        QTest::keyClick(Box(k), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(Box(k), Qt::Key_V, Qt::ControlModifier);
-        took = Box(k)->text();
+        QTest::mouseClick(ui.WinningBox(k), Qt::LeftButton);
+        QTest::keyClick(ui.WinningBox(k), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(ui.WinningBox(k), Qt::Key_V, Qt::ControlModifier);
+        took = ui.WinningBox(k)->text();
         QTest::mouseClick(ui.Find<QPlainTextEdit>("txtResults")->viewport(), Qt::LeftButton);
     }
 
@@ -62,8 +57,8 @@ protected:
     {
         const WinningBoxes& model = ui.window->Winning();
         for (std::size_t k = 0; k < kWinningBoxCount; ++k) {
-            if (Box(k)->text().toStdString() != model.Text(k) ||
-                Box(k)->isReadOnly() != model.Locked(k))
+            if (ui.WinningBox(k)->text().toStdString() != model.Text(k) ||
+                ui.WinningBox(k)->isReadOnly() != model.Locked(k))
                 return false;
         }
         return true;

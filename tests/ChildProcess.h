@@ -40,7 +40,8 @@ inline void GiveToUnprivilegedUser(const std::filesystem::path& path)
 {
     const UserIds user = UnprivilegedUser();
     if (::geteuid() == 0 && ::chown(path.c_str(), user.uid, user.gid) != 0)
-        throw std::filesystem::filesystem_error("chown", path, std::error_code(errno, std::generic_category()));
+        throw std::filesystem::filesystem_error("chown", path,
+                                                std::error_code(errno, std::generic_category()));
 }
 
 struct ChildSettings {
@@ -51,7 +52,8 @@ struct ChildSettings {
 
 // The code `work` returns in the child (0 to 89), or nothing when the child
 // could not be set up or did not end normally.
-inline std::optional<int> RunInChild(const ChildSettings& settings, const std::function<int()>& work)
+inline std::optional<int> RunInChild(const ChildSettings& settings,
+                                     const std::function<int()>& work)
 {
     const pid_t pid = ::fork();
     if (pid < 0)

@@ -57,6 +57,42 @@ TEST(ClockMixedRandom, TheClockReadingChangesTheSequence)
     EXPECT_EQ(fromA, ReseededFractions(a2, 16));
 }
 
+// The very first fraction after a re-seed must already depend on the clock:
+// the word it is made from comes from a part of the state that the reading
+// reaches only through a step of the generator.
+struct ClockPair {
+    const char* name;
+    std::uint64_t seed;
+    std::uint64_t first;
+    std::uint64_t second;
+};
+
+void PrintTo(const ClockPair& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const ClockPair kClockPairs[] = {
+    {"readings_0_and_1", 5, 0, 1},
+    {"readings_a_tick_apart", 99, 123456789, 123456790},
+    {"readings_differing_in_the_top_bit", 7, 0, std::uint64_t{1} << 63},
+};
+
+class FirstDrawAfterReseed : public ::testing::TestWithParam<ClockPair> {};
+
+TEST_P(FirstDrawAfterReseed, DiffersWithTheClockReading)
+{
+    const ClockPair& c = GetParam();
+    ClockMixedRandom a(c.seed, [&] { return c.first; });
+    ClockMixedRandom b(c.seed, [&] { return c.second; });
+    a.Reseed();
+    b.Reseed();
+    EXPECT_NE(a.NextFraction(), b.NextFraction());
+}
+
+INSTANTIATE_TEST_SUITE_P(ClockMixedRandom, FirstDrawAfterReseed, ::testing::ValuesIn(kClockPairs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ClockMixedRandom, TwoSourcesStartedTogetherDrawDifferently)
 {
     ClockMixedRandom first;

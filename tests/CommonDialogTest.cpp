@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -42,10 +43,15 @@ struct DialogCase {
     bool fileExists;
     QString description;
     QStringList patterns;
+    bool typedWithoutFolder = false;  // then it names a file in the dialog's folder
 };
 
-void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DialogCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
+// clang-format off
 const DialogCase kDialogCases[] = {
     {"new_file", kSaveFilter, "sets.txt", false, "Text files (*.txt)", {"*.txt"}},
     {"existing_file_without_a_question", kSaveFilter, "sets.txt", true, "Text files (*.txt)", {"*.txt"}},
@@ -53,7 +59,12 @@ const DialogCase kDialogCases[] = {
     {"non_ascii_name", kSaveFilter, "Lottozahlen äöü ß 数字.txt", false, "Text files (*.txt)", {"*.txt"}},
     {"web_page_pattern_as_given", kExportFilter, "page.htm", false, "Web Page (*.htm)", {"*htm"}},
     {"cancel", kSaveFilter, nullptr, false, "Text files (*.txt)", {"*.txt"}},
+    // Qt alone would take the quoted part as the name, in the dialog's folder.
+    {"double_quotes_in_a_full_path", kSaveFilter, "my \"lucky\" sets.txt", false, "Text files (*.txt)", {"*.txt"}},
+    {"double_quotes_in_a_bare_name", kSaveFilter, "my \"lucky\" sets.txt", false, "Text files (*.txt)", {"*.txt"}, true},
+    {"name_in_double_quotes", kSaveFilter, "\"lucky\"", true, "Text files (*.txt)", {"*.txt"}},
 };
+// clang-format on
 
 class RealDialog : public ::testing::Test, public ::testing::WithParamInterface<DialogCase> {
 protected:
@@ -97,13 +108,24 @@ protected:
             dialog.reject();
             return;
         }
-        name->setText(folder_.filePath(QString::fromUtf8(c.typed)));
+        // The user first goes to another folder, which holds a file of the
+        // quoted name, and types into the name box of the active dialog. The
+        // box then has the focus; the dialog writes the name of a file it
+        // selects in its list only into a box without it.
+        dialog.setDirectory(DialogFolder());
+        if (!QTest::qWaitForWindowActive(&dialog))
+            ADD_FAILURE() << "the dialog never became the active window";
+        name->setFocus(Qt::MouseFocusReason);
+        name->setText(c.typedWithoutFolder ? QString::fromUtf8(c.typed)
+                                           : folder_.filePath(QString::fromUtf8(c.typed)));
         QTest::keyClick(name, Qt::Key_Return);
         if (dialog.isVisible()) {
             seen.stayedOpen = true;
             dialog.reject();
         }
     }
+
+    QString DialogFolder() const { return folder_.filePath(QStringLiteral("elsewhere")); }
 
     QTemporaryDir folder_;
     std::unique_ptr<QObject> timers_ = std::make_unique<QObject>();
@@ -112,7 +134,17 @@ protected:
 TEST_P(RealDialog, ShowsTheFilterAsGivenAndReturnsTheTypedPath)
 {
     const DialogCase& c = GetParam();
-    const QString path = c.typed ? folder_.filePath(QString::fromUtf8(c.typed)) : QString();
+    const QString typed = c.typed ? QString::fromUtf8(c.typed) : QString();
+    const QString path = !c.typed               ? QString()
+                         : c.typedWithoutFolder ? QDir(DialogFolder()).filePath(typed)
+                                                : folder_.filePath(typed);
+    ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("elsewhere")));
+    const QString unrelated = QDir(DialogFolder()).filePath(QStringLiteral("lucky"));
+    {
+        QFile other(unrelated);
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        other.write("another file");
+    }
     if (c.fileExists) {
         QFile old(path);
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
@@ -130,7 +162,7 @@ TEST_P(RealDialog, ShowsTheFilterAsGivenAndReturnsTheTypedPath)
     EXPECT_EQ(seen.patterns, c.patterns);
     EXPECT_FALSE(seen.askedAQuestion);
     EXPECT_FALSE(seen.stayedOpen);
-    EXPECT_EQ(dialog.FileName(), path);
+    EXPECT_EQ(dialog.FileName().toStdString(), path.toStdString());
     // The dialog itself writes nothing; the path it returns names the file for the system.
     if (c.typed) {
         EXPECT_EQ(QFile::exists(path), c.fileExists);
@@ -139,6 +171,9 @@ TEST_P(RealDialog, ShowsTheFilterAsGivenAndReturnsTheTypedPath)
         ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
         EXPECT_EQ(saved.readAll(), "07\r\n");
     }
+    QFile other(unrelated);
+    ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+    EXPECT_EQ(other.readAll(), "another file");
 }
 
 INSTANTIATE_TEST_SUITE_P(CommonDialog, RealDialog, ::testing::ValuesIn(kDialogCases),

@@ -15,7 +15,10 @@ struct NumericCase {
     std::optional<std::int16_t> rounded;
 };
 
-void PrintTo(const NumericCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NumericCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 // Past the largest double, and below the smallest one.
 const std::string kBeyondDouble(309, '9');
@@ -24,6 +27,7 @@ const std::string kBelowDouble = "." + std::string(400, '0') + "1";
 const std::string kNegativeBelowDouble = " -0" + kBelowDouble + " ";
 const std::string kLongestDouble = std::string(308, '9');
 
+// clang-format off
 const NumericCase kNumericCases[] = {
     {"one_digit", "7", true, 7},
     {"two_digits", "49", true, 49},
@@ -67,6 +71,7 @@ const NumericCase kNumericCases[] = {
     {"unicode_minus", "\xE2\x88\x92" "5", false, std::nullopt},
     {"no_break_space", "\xC2\xA0" "7", false, std::nullopt},
 };
+// clang-format on
 
 class NumericText : public ::testing::TestWithParam<NumericCase> {};
 
@@ -101,21 +106,22 @@ struct DigitsCase {
 
 TEST(Conversions, TwoDigitAndDecimalTexts)
 {
+    // Two digits only exist from 0 to 99; the decimal text takes any value.
+    // clang-format off
     const DigitsCase cases[] = {
-        {1, "01", "1"},   {7, "07", "7"},       {9, "09", "9"},        {10, "10", "10"},
-        {49, "49", "49"}, {0, "00", "0"},       {123, "123", "123"},   {-5, "-05", "-5"},
-        {-32768, "-32768", "-32768"},
+        {1, "01", "1"},   {7, "07", "7"},   {9, "09", "9"},     {10, "10", "10"},
+        {49, "49", "49"}, {0, "00", "0"},   {99, "99", "99"},   {123, nullptr, "123"},
+        {-5, nullptr, "-5"}, {-32768, nullptr, "-32768"},
     };
+    // clang-format on
     for (const DigitsCase& c : cases) {
-        EXPECT_EQ(TwoDigitText(c.value), c.twoDigits) << c.value;
+        if (c.twoDigits) {
+            char digits[2] = {};
+            WriteTwoDigits(c.value, digits);
+            EXPECT_EQ(std::string(digits, 2), c.twoDigits) << c.value;
+        }
         EXPECT_EQ(DecimalText(c.value), c.decimal) << c.value;
     }
-}
-
-TEST(Conversions, SpacesRun)
-{
-    EXPECT_EQ(Spaces(0), "");
-    EXPECT_EQ(Spaces(5), "     ");
 }
 
 }  // namespace

@@ -27,7 +27,10 @@ struct EntryRuleCase {
     const char* locks;
 };
 
-inline void PrintTo(const EntryRuleCase& c, std::ostream* os) { *os << c.name; }
+inline void PrintTo(const EntryRuleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 inline std::string LockPattern(const auto& isLocked)
 {
@@ -51,6 +54,7 @@ inline std::vector<Entry> Then(std::vector<Entry> entries, std::initializer_list
 
 inline const std::vector<EntryRuleCase>& EntryRuleCases()
 {
+    // clang-format off
     static const std::vector<EntryRuleCase> cases = {
         {"box0_49_unlocks_box1", {{0, "49"}}, {"49"}, "..LLLL."},
         {"box0_50_is_cleared_and_box1_stays_locked", {{0, "50"}}, {""}, ".LLLLL."},
@@ -89,6 +93,7 @@ inline const std::vector<EntryRuleCase>& EntryRuleCases()
         {"all_seven_filled", Then(FirstSix(), {{6, "7"}}),
          {"1", "2", "3", "4", "5", "6", "7"}, "......."},
     };
+    // clang-format on
     return cases;
 }
 

@@ -49,7 +49,10 @@ struct SweepState {
     std::function<WinningBoxes(std::size_t k)> make;
 };
 
-void PrintTo(const SweepState& s, std::ostream* os) { *os << s.name; }
+void PrintTo(const SweepState& s, std::ostream* os)
+{
+    *os << s.name;
+}
 
 const SweepState kStates[] = {
     // Boxes 1 to 5 are locked here: typing into them must change nothing.

@@ -37,7 +37,10 @@ struct IconImage {
     bool operator==(const IconImage&) const = default;
 };
 
-void PrintTo(const IconImage& i, std::ostream* os) { *os << i.size << "px@" << i.bitsPerPixel; }
+void PrintTo(const IconImage& i, std::ostream* os)
+{
+    *os << i.size << "px@" << i.bitsPerPixel;
+}
 
 // Bytes of a bitmap row, padded to whole 32-bit words.
 std::uint32_t RowBytes(int width, int bitsPerPixel)
@@ -96,8 +99,12 @@ struct IconFileCase {
     std::vector<IconImage> images;
 };
 
-void PrintTo(const IconFileCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const IconFileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
+// clang-format off
 const IconFileCase kIconFiles[] = {
     {"program_icon", "lotto.ico", {{32, 4}, {16, 4}}},
     {"help_icon",
@@ -105,6 +112,7 @@ const IconFileCase kIconFiles[] = {
      {{48, 4}, {48, 8}, {48, 32}, {32, 4}, {32, 8}, {32, 32}, {24, 4}, {24, 8}, {24, 32}, {16, 4},
       {16, 8}, {16, 32}}},
 };
+// clang-format on
 
 class IconFile : public ::testing::TestWithParam<IconFileCase> {};
 

@@ -18,8 +18,8 @@
 namespace lotto {
 namespace {
 
-using testing::RandomScript;
 using testing::Name;
+using testing::RandomScript;
 using testing::WindowWithDoubles;
 
 // The main window, shown and active, driven by keys alone.
@@ -27,10 +27,7 @@ class KeyboardWindow : public ::testing::Test {
 protected:
     explicit KeyboardWindow(RandomScript script = {}) : ui(std::move(script)) {}
 
-    void SetUp() override
-    {
-        ASSERT_TRUE(ui.ShowActive());
-    }
+    void SetUp() override { ASSERT_TRUE(ui.ShowActive()); }
 
     void TearDown() override
     {
@@ -57,11 +54,9 @@ protected:
         QTest::keyRelease(KeyTarget(), Qt::Key_Alt, Qt::NoModifier);
     }
 
-    TabContainer* SSTab1() const { return ui.Find<TabContainer>("SSTab1"); }
-    QListWidget* lstNums() const { return ui.Find<QListWidget>("lstNums"); }
     QWidget* Control(const QString& name) const
     {
-        return name == "strip" ? SSTab1()->Strip() : ui.Find<QWidget>(name);
+        return name == "strip" ? ui.SSTab1()->Strip() : ui.Find<QWidget>(name);
     }
 
     WindowWithDoubles ui;
@@ -77,7 +72,10 @@ struct PageKeyCase {
     Qt::KeyboardModifiers modifiers;
 };
 
-void PrintTo(const PageKeyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PageKeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
 constexpr Qt::KeyboardModifiers kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
@@ -106,22 +104,23 @@ TEST_P(PageKey, SwitchesPagesAndKeepsTheFocusInSight)
     // Generated, with a line in the middle of the list current, so that the
     // list could page either way.
     if (c.generated) {
-        QTest::mouseClick(ui.Find<QPushButton>("cmdGen"), Qt::LeftButton);
-        lstNums()->setCurrentRow(50);
+        QTest::mouseClick(ui.cmdGen(), Qt::LeftButton);
+        ui.lstNums()->setCurrentRow(50);
     }
     // A report longer than its box, which could take the page keys to scroll.
     if (c.page == 1)
         ui.Find<QPlainTextEdit>("txtResults")->setPlainText(QStringLiteral("line\n").repeated(60));
-    SSTab1()->SetCurrentIndex(c.page);
+    ui.SSTab1()->SetCurrentIndex(c.page);
     QWidget* control = Control(c.control);
     ASSERT_NE(control, nullptr);
     control->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), control);
 
     Key(c.key, c.modifiers);
-    EXPECT_EQ(SSTab1()->CurrentIndex(), 1 - c.page);
+    EXPECT_EQ(ui.SSTab1()->CurrentIndex(), 1 - c.page);
     ASSERT_NE(QApplication::focusWidget(), nullptr);
-    EXPECT_TRUE(QApplication::focusWidget()->isVisible()) << Name(QApplication::focusWidget()).toStdString();
+    EXPECT_TRUE(QApplication::focusWidget()->isVisible())
+        << Name(QApplication::focusWidget()).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, PageKey, ::testing::ValuesIn(kPageKeys),
@@ -136,18 +135,24 @@ struct MenuKeysCase {
     const char* opens;  // the modal window it opens, or nullptr
 };
 
-void PrintTo(const MenuKeysCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MenuKeysCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
+// clang-format off
 const MenuKeysCase kMenuKeys[] = {
     {"enter_opens_file_and_runs_new", false, {Qt::Key_Return, Qt::Key_Return}, "mnuNew", nullptr},
     {"down_opens_file_on_new", false, {Qt::Key_Down, Qt::Key_Return}, "mnuNew", nullptr},
-    {"disabled_save_is_passed_over", false, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, "mnuExit", nullptr},
-    {"save_after_generate", true, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, "mnuSave", nullptr},
+    {"down_twice_to_open", false, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, "mnuOpen", nullptr},
+    {"disabled_save_is_passed_over", false, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, "mnuExit", nullptr},
+    {"save_after_generate", true, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, "mnuSave", nullptr},
     {"up_from_new_wraps_to_exit", true, {Qt::Key_Down, Qt::Key_Up, Qt::Key_Return}, "mnuExit", nullptr},
     {"right_to_about", false, {Qt::Key_Right, Qt::Key_Down, Qt::Key_Return}, "mnuLotto", "frmAbout"},
     {"enter_then_up_runs_exit", false, {Qt::Key_Return, Qt::Key_Up, Qt::Key_Return}, "mnuExit", nullptr},
     {"escape_leaves_the_menu_bar", false, {Qt::Key_Escape, Qt::Key_Return}, nullptr, nullptr},
 };
+// clang-format on
 
 class MenuKeys : public KeyboardWindow, public ::testing::WithParamInterface<MenuKeysCase> {};
 
@@ -156,7 +161,7 @@ TEST_P(MenuKeys, RunTheirEntry)
     const MenuKeysCase& c = GetParam();
     ASSERT_TRUE(QApplication::style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation));
     if (c.generated)
-        QTest::mouseClick(ui.Find<QPushButton>("cmdGen"), Qt::LeftButton);
+        QTest::mouseClick(ui.cmdGen(), Qt::LeftButton);
     QStringList triggered;
     for (QAction* action : ui.window->findChildren<QAction*>()) {
         QObject::connect(action, &QAction::triggered, ui.window.get(),
@@ -180,7 +185,8 @@ TEST_P(MenuKeys, RunTheirEntry)
 TEST_F(KeyboardWindow, OnlyAltAloneLeadsIntoTheMenus)
 {
     auto* bar = ui.window->menuBar();
-    for (QKeyCombination key : {Qt::ALT | Qt::Key_F, Qt::ALT | Qt::Key_A, QKeyCombination(Qt::Key_F10)}) {
+    for (QKeyCombination key :
+         {Qt::ALT | Qt::Key_F, Qt::ALT | Qt::Key_A, QKeyCombination(Qt::Key_F10)}) {
         Key(key.key(), key.keyboardModifiers());
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << key.toCombined();
         EXPECT_EQ(bar->activeAction(), nullptr) << key.toCombined();
@@ -195,30 +201,33 @@ INSTANTIATE_TEST_SUITE_P(Keyboard, MenuKeys, ::testing::ValuesIn(kMenuKeys),
 
 class KeyboardRun : public KeyboardWindow {
 protected:
-    KeyboardRun() : KeyboardWindow(RandomScript::OfNumbers({7, 12, 23, 31, 40, 45, 3, 9, 27, 33, 41, 2})) {}
+    KeyboardRun()
+        : KeyboardWindow(RandomScript::OfNumbers({7, 12, 23, 31, 40, 45, 3, 9, 27, 33, 41, 2}))
+    {
+    }
 };
 
 TEST_F(KeyboardRun, GeneratesViewsMatchesSavesAndStartsAfresh)
 {
-    ASSERT_EQ(QApplication::focusWidget(), SSTab1()->Strip());
+    ASSERT_EQ(QApplication::focusWidget(), ui.SSTab1()->Strip());
     for (int i = 0; i < 8; ++i)
         Key(Qt::Key_Tab);
     ASSERT_EQ(Name(QApplication::focusWidget()), "cmdGen");
     // No button is the window's default: Enter presses nothing, Space the focused one.
     Key(Qt::Key_Return);
-    EXPECT_EQ(lstNums()->count(), 0);
+    EXPECT_EQ(ui.lstNums()->count(), 0);
     Key(Qt::Key_Space);
-    ASSERT_EQ(lstNums()->count(), 100);
+    ASSERT_EQ(ui.lstNums()->count(), 100);
 
     // Generate! is disabled now; the focus moved on, and Tab reaches the list.
-    while (QApplication::focusWidget() != lstNums())
+    while (QApplication::focusWidget() != ui.lstNums())
         Key(Qt::Key_Tab);
     Key(Qt::Key_Space);
     EXPECT_EQ(ui.Find<QLineEdit>("textNums(0)")->text(), "7");
     Key(Qt::Key_Down);
     EXPECT_EQ(ui.Find<QLineEdit>("textNums(0)")->text(), "3");
     Key(Qt::Key_End);
-    EXPECT_EQ(lstNums()->selectedItems(), QList<QListWidgetItem*>{lstNums()->item(99)});
+    EXPECT_EQ(ui.lstNums()->selectedItems(), QList<QListWidgetItem*>{ui.lstNums()->item(99)});
     Key(Qt::Key_Home);
     EXPECT_EQ(ui.Find<QLineEdit>("textNums(0)")->text(), "7");
 
@@ -237,15 +246,16 @@ TEST_F(KeyboardRun, GeneratesViewsMatchesSavesAndStartsAfresh)
     Key(Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_EQ(Name(QApplication::focusWidget()), "cmdSearch");
     Key(Qt::Key_Space);
-    EXPECT_TRUE(ui.Find<QPlainTextEdit>("txtResults")->toPlainText().startsWith(
-        "There were 3 numbers in set -> 0\n"));
+    EXPECT_TRUE(ui.Find<QPlainTextEdit>("txtResults")
+                    ->toPlainText()
+                    .startsWith("There were 3 numbers in set -> 0\n"));
     EXPECT_TRUE(ui.messages.shown.empty());
 
     Key(Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(ui.dialog.shown.size(), 1u);
+    EXPECT_EQ(ui.cmDiag.shown.size(), 1u);
     Key(Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(lstNums()->count(), 0);
-    EXPECT_TRUE(ui.Find<QPushButton>("cmdGen")->isEnabled());
+    EXPECT_EQ(ui.lstNums()->count(), 0);
+    EXPECT_TRUE(ui.cmdGen()->isEnabled());
 }
 
 }  // namespace

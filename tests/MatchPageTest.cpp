@@ -35,7 +35,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(ui.ShowActive());
-        SSTab1()->SetCurrentIndex(1);
+        ui.SSTab1()->SetCurrentIndex(1);
     }
 
     void TearDown() override
@@ -47,14 +47,8 @@ protected:
         QApplication::clipboard()->clear();
     }
 
-    QLineEdit* Box(std::size_t k) const
-    {
-        return ui.Find<QLineEdit>(QStringLiteral("txtWinNums(%1)").arg(k));
-    }
-    QPushButton* cmdSearch() const { return ui.Find<QPushButton>("cmdSearch"); }
     QPlainTextEdit* txtResults() const { return ui.Find<QPlainTextEdit>("txtResults"); }
     QLabel* lblResults() const { return ui.Find<QLabel>("lblResults"); }
-    TabContainer* SSTab1() const { return ui.Find<TabContainer>("SSTab1"); }
     QWidget* Focus() const { return QApplication::focusWidget(); }
 
     void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
@@ -63,10 +57,10 @@ protected:
     // Into box k by mouse, its text replaced by typing; the box stays focused.
     void TypeInto(std::size_t k, const char* typed)
     {
-        Click(Box(k));
-        QTest::keyClick(Box(k), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(Box(k), Qt::Key_Backspace);
-        QTest::keyClicks(Box(k), QString::fromUtf8(typed));
+        Click(ui.WinningBox(k));
+        QTest::keyClick(ui.WinningBox(k), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(ui.WinningBox(k), Qt::Key_Backspace);
+        QTest::keyClicks(ui.WinningBox(k), QString::fromUtf8(typed));
     }
 
     // What a user does for one entry: go in, type, leave for the report box,
@@ -74,7 +68,7 @@ protected:
     void Enter(const Entry& entry)
     {
         if (entry.typed == testing::kUnchanged)
-            Click(Box(entry.box));
+            Click(ui.WinningBox(entry.box));
         else
             TypeInto(entry.box, entry.typed);
         ClickReport();
@@ -86,24 +80,18 @@ protected:
             Enter(entry);
     }
 
-    void Generate()
-    {
-        SSTab1()->SetCurrentIndex(0);
-        Click(ui.Find<QPushButton>("cmdGen"));
-        SSTab1()->SetCurrentIndex(1);
-    }
-
     WinningTexts BoxTexts() const
     {
         WinningTexts texts;
         for (std::size_t k = 0; k < kWinningBoxCount; ++k)
-            texts[k] = Box(k)->text().toStdString();
+            texts[k] = ui.WinningBox(k)->text().toStdString();
         return texts;
     }
 
     std::string BoxLocks() const
     {
-        return testing::LockPattern([this](std::size_t k) { return Box(k)->isReadOnly(); });
+        return testing::LockPattern(
+            [this](std::size_t k) { return ui.WinningBox(k)->isReadOnly(); });
     }
 
     WindowWithDoubles ui;
@@ -139,16 +127,19 @@ struct FocusPathCase {
     bool rulesRun;
 };
 
-void PrintTo(const FocusPathCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FocusPathCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class FocusPath : public MatchWindow, public ::testing::WithParamInterface<FocusPathCase> {
 public:
     void PressTab() { QTest::keyClick(Focus(), Qt::Key_Tab); }
     void PressBacktab() { QTest::keyClick(Focus(), Qt::Key_Backtab, Qt::ShiftModifier); }
-    void ClickBonusBox() { Click(Box(kBonusBox)); }
+    void ClickBonusBox() { Click(ui.WinningBox(kBonusBox)); }
     void ClickFirstTab()
     {
-        QTabBar* strip = SSTab1()->Strip();
+        QTabBar* strip = ui.SSTab1()->Strip();
         QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(0).center());
     }
     void PressCtrlTab() { QTest::keyClick(Focus(), Qt::Key_Tab, Qt::ControlModifier); }
@@ -169,9 +160,10 @@ public:
     void OpenContextMenu()
     {
         // Test input brings no context-menu event on this platform; the box gets the event itself.
-        const QPoint centre = Box(0)->rect().center();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, centre, Box(0)->mapToGlobal(centre));
-        QApplication::sendEvent(Box(0), &event);
+        const QPoint centre = ui.WinningBox(0)->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, centre,
+                                ui.WinningBox(0)->mapToGlobal(centre));
+        QApplication::sendEvent(ui.WinningBox(0), &event);
         ASSERT_NE(QApplication::activePopupWidget(), nullptr);
     }
 };
@@ -180,9 +172,9 @@ TEST_P(FocusPath, RunsTheRulesOnlyWhenTheFocusGoesToAnotherControl)
 {
     const FocusPathCase& c = GetParam();
     TypeInto(0, "50");
-    ASSERT_EQ(Focus(), Box(0));
+    ASSERT_EQ(Focus(), ui.WinningBox(0));
     (this->*c.leave)();
-    EXPECT_EQ(Box(0)->text(), c.rulesRun ? "" : "50");
+    EXPECT_EQ(ui.WinningBox(0)->text(), c.rulesRun ? "" : "50");
     EXPECT_EQ(ui.window->Winning().Text(0), c.rulesRun ? "" : "50");
 }
 
@@ -202,11 +194,11 @@ INSTANTIATE_TEST_SUITE_P(WinningBoxes, FocusPath, ::testing::ValuesIn(kFocusPath
 
 TEST_F(MatchWindow, RulesOfTheFocusedBoxRunBeforeTheSearchClick)
 {
-    Generate();
+    ui.Generate();
     EnterAll(testing::Then(testing::FirstSix(), {{6, "7"}}));
     TypeInto(0, "50");
-    Click(cmdSearch());
-    EXPECT_EQ(Box(0)->text(), "");
+    Click(ui.cmdSearch());
+    EXPECT_EQ(ui.WinningBox(0)->text(), "");
     ASSERT_EQ(ui.messages.shown.size(), 1u);
     EXPECT_EQ(ui.messages.shown[0].prompt, kProblem);
 }
@@ -221,7 +213,10 @@ struct TypingCase {
     const char* locks;
 };
 
-void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TypingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const TypingCase kTypingCases[] = {
     {"typed_digits_stop_at_two", 0, false, "4567", "45", "..LLLL."},
@@ -235,15 +230,15 @@ class Typing : public MatchWindow, public ::testing::WithParamInterface<TypingCa
 TEST_P(Typing, KeepsWhatTheBoxTakes)
 {
     const TypingCase& c = GetParam();
-    Click(Box(c.box));
+    Click(ui.WinningBox(c.box));
     if (c.paste) {
         QApplication::clipboard()->setText(QString::fromUtf8(c.input));
-        QTest::keyClick(Box(c.box), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(ui.WinningBox(c.box), Qt::Key_V, Qt::ControlModifier);
     } else {
-        QTest::keyClicks(Box(c.box), QString::fromUtf8(c.input));
+        QTest::keyClicks(ui.WinningBox(c.box), QString::fromUtf8(c.input));
     }
     ClickReport();
-    EXPECT_EQ(Box(c.box)->text(), c.kept);
+    EXPECT_EQ(ui.WinningBox(c.box)->text(), c.kept);
     EXPECT_EQ(ui.window->Winning().Text(c.box), c.kept);
     EXPECT_EQ(BoxLocks(), c.locks);
 }
@@ -259,15 +254,20 @@ struct TabOrderCase {
     QStringList order;
 };
 
-void PrintTo(const TabOrderCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TabOrderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const QStringList kBoxesZeroToFive{"txtWinNums(0)", "txtWinNums(1)", "txtWinNums(2)",
                                    "txtWinNums(3)", "txtWinNums(4)", "txtWinNums(5)"};
 
+// clang-format off
 const TabOrderCase kTabOrders[] = {
     {"search_enabled", true, kBoxesZeroToFive + QStringList{"cmdSearch", "txtResults", "txtWinNums(6)", "SSTab1Strip"}},
     {"search_disabled", false, kBoxesZeroToFive + QStringList{"txtResults", "txtWinNums(6)", "SSTab1Strip"}},
 };
+// clang-format on
 
 class MatchTabOrder : public MatchWindow, public ::testing::WithParamInterface<TabOrderCase> {};
 
@@ -275,12 +275,13 @@ TEST_P(MatchTabOrder, WalksThePageInOrder)
 {
     const TabOrderCase& c = GetParam();
     if (c.generated)
-        Generate();
-    SSTab1()->Strip()->setFocus(Qt::TabFocusReason);
+        ui.Generate();
+    ui.SSTab1()->Strip()->setFocus(Qt::TabFocusReason);
     QStringList walked;
     for (qsizetype i = 0; i < c.order.size(); ++i) {
         QTest::keyClick(Focus(), Qt::Key_Tab);
-        walked << (Focus() == SSTab1()->Strip() ? QStringLiteral("SSTab1Strip") : Focus()->objectName());
+        walked << (Focus() == ui.SSTab1()->Strip() ? QStringLiteral("SSTab1Strip")
+                                                   : Focus()->objectName());
     }
     EXPECT_EQ(walked, c.order);
 }
@@ -294,7 +295,7 @@ protected:
     void SetUp() override
     {
         MatchWindow::SetUp();
-        Generate();
+        ui.Generate();
         EnterAll(testing::Then(testing::FirstSix(), {{6, "7"}}));
     }
 
@@ -303,7 +304,7 @@ protected:
 
 TEST_F(SearchWindow, ShowsTheReportLineByLineAndTheSummary)
 {
-    Click(cmdSearch());
+    Click(ui.cmdSearch());
     const auto expected = SearchSets(BoxTexts(), ui.window->Generator().Sets());
     ASSERT_TRUE(expected.has_value());
     // The scripted run counts 1, 2, 3 ... so set 0 holds 1 to 6.
@@ -324,19 +325,20 @@ TEST_F(SearchWindow, ShowsTheReportLineByLineAndTheSummary)
 
 TEST_F(SearchWindow, ASecondSearchReplacesTheReport)
 {
-    Click(cmdSearch());
+    Click(ui.cmdSearch());
     const QString first = txtResults()->toPlainText();
     const QString firstSummary = lblResults()->text();
-    Click(cmdSearch());
+    Click(ui.cmdSearch());
     EXPECT_EQ(txtResults()->toPlainText(), first);
     EXPECT_EQ(lblResults()->text(), firstSummary);
 
     Enter({kBonusBox, "49"});
-    Click(cmdSearch());
+    Click(ui.cmdSearch());
     const auto expected = SearchSets(BoxTexts(), ui.window->Generator().Sets());
     ASSERT_TRUE(expected.has_value());
     EXPECT_NE(QString::fromStdString(expected->report), first);
-    EXPECT_EQ(ReportLines().size() - 1, std::count(expected->report.begin(), expected->report.end(), '\n'));
+    EXPECT_EQ(ReportLines().size() - 1,
+              std::count(expected->report.begin(), expected->report.end(), '\n'));
     EXPECT_EQ(lblResults()->text().toStdString(), expected->summary);
 }
 
@@ -346,7 +348,10 @@ struct EmptyBoxCase {
     std::size_t emptied;
 };
 
-void PrintTo(const EmptyBoxCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EmptyBoxCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const EmptyBoxCase kEmptyBoxes[] = {
     {"box0_empty", 0},
@@ -358,13 +363,13 @@ class EmptyBoxSearch : public SearchWindow, public ::testing::WithParamInterface
 
 TEST_P(EmptyBoxSearch, ShowsTheErrorAndKeepsReportAndSummary)
 {
-    Click(cmdSearch());
+    Click(ui.cmdSearch());
     const QString report = txtResults()->toPlainText();
     const QString summary = lblResults()->text();
     ASSERT_FALSE(report.isEmpty());
 
     Enter({GetParam().emptied, ""});
-    Click(cmdSearch());
+    Click(ui.cmdSearch());
     ASSERT_EQ(ui.messages.shown.size(), 1u);
     EXPECT_EQ(ui.messages.shown[0].prompt, kProblem);
     EXPECT_EQ(ui.messages.shown[0].title, "ERROR");
@@ -379,7 +384,7 @@ TEST_F(SearchWindow, NewEmptiesTheReportAndKeepsBoxesLocksAndSummary)
 {
     Enter({kBonusBox, "1"});  // a repeat: cleared, so the page shows an empty bonus
     Enter({kBonusBox, "7"});
-    Click(cmdSearch());
+    Click(ui.cmdSearch());
     const QString summary = lblResults()->text();
     const WinningTexts texts = BoxTexts();
     const std::string locks = BoxLocks();

@@ -28,10 +28,14 @@ struct SearchCase {
     const char* summary;
 };
 
-void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SearchCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const WinningTexts kOneToSeven{"1", "2", "3", "4", "5", "6", "7"};
 
+// clang-format off
 const SearchCase kSearchCases[] = {
     {"no_set_reaches_three", kOneToSeven, {{0, {1, 2, 40, 41, 42, 43}}}, "",
      "Search Results: 0 /100 found!"},
@@ -63,6 +67,7 @@ const SearchCase kSearchCases[] = {
     {"every_set_listed", {"44", "45", "46", "1", "2", "3", "4"}, {}, nullptr,
      "Search Results: 100 /100 found!"},
 };
+// clang-format on
 
 class MatchSearch : public ::testing::TestWithParam<SearchCase> {};
 
@@ -91,7 +96,10 @@ struct RefusedCase {
     WinningTexts winning;
 };
 
-void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RefusedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const RefusedCase kRefusedCases[] = {
     {"box0_empty", {"", "2", "3", "4", "5", "6", "7"}},

@@ -1,9 +1,11 @@
 // Window tests run without a display: the offscreen platform is chosen here,
 // before QApplication exists, because test discovery runs this binary without
-// the test's environment.
+// the test's environment. The home folder is chosen here for the same reason.
 #include "Sanitizers.h"
 
 #include <QApplication>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,17 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Each run keeps to an empty home folder of its own, removed at the end:
+    // what Qt writes there (the file dialog's history, caches) never reaches
+    // the user's files, and no test sees what another run left.
+    const QTemporaryDir home;
+    if (!home.isValid())
+        qFatal("no home folder for the tests: %s", qPrintable(home.errorString()));
+    qputenv("HOME", QFile::encodeName(home.path()));
+    for (const char* name :
+         {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+        qunsetenv(name);
+    QStandardPaths::setTestModeEnabled(true);
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Lotto Ballix"));
     ::testing::InitGoogleTest(&argc, argv);

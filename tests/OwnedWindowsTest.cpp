@@ -33,10 +33,7 @@ std::string Text(const QString& text)
 
 class OwnedWindows : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(ui.ShowActive());
-    }
+    void SetUp() override { ASSERT_TRUE(ui.ShowActive()); }
 
     void TearDown() override { ui.window.reset(); }
 
@@ -45,51 +42,45 @@ protected:
     {
         return ui.Find<T>(name);
     }
-    QAction* Action(const char* name) const { return Find<QAction>(name); }
-    QLineEdit* Box(const char* array, int i) const
-    {
-        return Find<QLineEdit>(QStringLiteral("%1(%2)").arg(array).arg(i));
-    }
 
     // A generated list with a selected line, an entry in the focused winning
     // box and the second page shown: a state that any stray input would change.
     // The entry is one the box's rules would clear if its focus loss counted.
     void BusyMainWindow()
     {
-        QTest::mouseClick(Find<QPushButton>("cmdGen"), Qt::LeftButton);
-        auto* list = Find<QListWidget>("lstNums");
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(3)).center());
-        ui.Find<TabContainer>("SSTab1")->SetCurrentIndex(1);
-        QTest::mouseClick(Box("txtWinNums", 0), Qt::LeftButton);
-        QTest::keyClicks(Box("txtWinNums", 0), "77");
+        ui.Generate();
+        ui.SelectLine(3);
+        ui.SSTab1()->SetCurrentIndex(1);
+        QTest::mouseClick(ui.Box("txtWinNums", 0), Qt::LeftButton);
+        QTest::keyClicks(ui.Box("txtWinNums", 0), "77");
     }
 
     // What the user sees of the main window, one line per item.
     std::vector<std::string> MainWindowState() const
     {
-        auto* list = Find<QListWidget>("lstNums");
+        auto* list = ui.lstNums();
         std::vector<std::string> state{
-            "page " + std::to_string(ui.Find<TabContainer>("SSTab1")->CurrentIndex()),
+            "page " + std::to_string(ui.SSTab1()->CurrentIndex()),
             "lines " + std::to_string(list->count()),
             "current line " + std::to_string(list->currentRow()),
             "report " + Text(Find<QPlainTextEdit>("txtResults")->toPlainText()),
             "summary " + Text(Find<QLabel>("lblResults")->text()),
-            "focus " + Text(ui.window->focusWidget() ? ui.window->focusWidget()->objectName()
-                                                      : QString()),
+            "focus " +
+                Text(ui.window->focusWidget() ? ui.window->focusWidget()->objectName() : QString()),
         };
         for (int i = 0; i < list->count(); ++i)
             state.push_back("line " + Text(list->item(i)->text()));
         for (int i = 0; i < 6; ++i)
-            state.push_back("number " + Text(Box("textNums", i)->text()));
+            state.push_back("number " + Text(ui.Box("textNums", i)->text()));
         for (int i = 0; i < 7; ++i)
-            state.push_back("winning " + Text(Box("txtWinNums", i)->text()) +
-                            (Box("txtWinNums", i)->isReadOnly() ? " locked" : " open"));
+            state.push_back("winning " + Text(ui.Box("txtWinNums", i)->text()) +
+                            (ui.Box("txtWinNums", i)->isReadOnly() ? " locked" : " open"));
         for (const char* command : {"cmdGen", "cmdSearch"})
             state.push_back(std::string(command) +
                             (Find<QPushButton>(command)->isEnabled() ? " on" : " off"));
         for (const char* command : {"mnuSave", "mnuExport"})
-            state.push_back(std::string(command) + (Action(command)->isEnabled() ? " on" : " off"));
+            state.push_back(std::string(command) +
+                            (ui.Action(command)->isEnabled() ? " on" : " off"));
         return state;
     }
 
@@ -98,7 +89,7 @@ protected:
     void InputOnMainWindow()
     {
         QWindow* handle = ui.window->windowHandle();
-        QTabBar* strip = ui.Find<TabContainer>("SSTab1")->Strip();
+        QTabBar* strip = ui.SSTab1()->Strip();
         QTest::keyClick(handle, Qt::Key_N, Qt::ControlModifier);
         QTest::mouseClick(handle, Qt::LeftButton, {},
                           strip->mapTo(ui.window.get(), strip->tabRect(0).center()));
@@ -116,7 +107,10 @@ struct OwnedCase {
     const char* caption;
 };
 
-void PrintTo(const OwnedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OwnedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const OwnedCase kOwned[] = {
     {"about", "mnuLotto", "frmAbout", "About Lotto Ballix"},
@@ -131,7 +125,7 @@ TEST_P(OwnedWindow, BlocksTheMainWindowAndLeavesItAsItWas)
     BusyMainWindow();
     const std::vector<std::string> before = MainWindowState();
 
-    const bool shown = WhileModal([&] { Action(c.entry)->trigger(); }, [&](QWidget& window) {
+    const auto whileShown = [&](QWidget& window) {
         EXPECT_EQ(window.objectName(), c.window);
         EXPECT_EQ(window.windowTitle(), c.caption);
         EXPECT_EQ(window.parentWidget(), ui.window.get());
@@ -151,11 +145,12 @@ TEST_P(OwnedWindow, BlocksTheMainWindowAndLeavesItAsItWas)
             if (QWidget* modal = QApplication::activeModalWidget())
                 modal->close();
         });
-        Action(c.entry)->trigger();
+        ui.Action(c.entry)->trigger();
         EXPECT_FALSE(waited);
         EXPECT_EQ(ui.window->findChildren<QWidget*>(c.window).size(), 1);
         EXPECT_EQ(QApplication::activeModalWidget(), &window);
-    });
+    };
+    const bool shown = WhileModal([&] { ui.Action(c.entry)->trigger(); }, whileShown);
     EXPECT_TRUE(shown) << "the command returned before its window closed";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(MainWindowState(), before);
@@ -201,7 +196,7 @@ std::vector<std::string> Look(const QWidget& window)
 TEST_F(OwnedWindows, AboutShowsTheSameContentEachTimeWhateverHappenedBefore)
 {
     std::vector<std::string> first, second;
-    ASSERT_TRUE(WhileModal([&] { Action("mnuLotto")->trigger(); }, [&](QWidget& window) {
+    const auto changeEverything = [&](QWidget& window) {
         first = Look(window);
         // Whatever changes during one showing is gone by the next.
         window.findChild<QLabel*>("Label3")->setText("changed");
@@ -209,8 +204,9 @@ TEST_F(OwnedWindows, AboutShowsTheSameContentEachTimeWhateverHappenedBefore)
         window.findChild<QWidget*>("Picture1")->move(0, 0);
         window.setWindowTitle("changed");
         window.setPalette(QPalette(Qt::black));
-    }));
-    ASSERT_TRUE(WhileModal([&] { Action("mnuLotto")->trigger(); },
+    };
+    ASSERT_TRUE(WhileModal([&] { ui.Action("mnuLotto")->trigger(); }, changeEverything));
+    ASSERT_TRUE(WhileModal([&] { ui.Action("mnuLotto")->trigger(); },
                            [&](QWidget& window) { second = Look(window); }));
     EXPECT_EQ(first, second);
     EXPECT_GT(first.size(), 5u);
@@ -226,7 +222,8 @@ TEST_F(OwnedWindows, MainWindowShowsTheProgramIcon)
         EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << size;
     }
     const QImage ball = icon.pixmap(QSize(32, 32)).toImage();
-    const QImage help = QIcon(QStringLiteral(":/lotto/help-32.png")).pixmap(QSize(32, 32)).toImage();
+    const QImage help =
+        QIcon(QStringLiteral(":/lotto/help-32.png")).pixmap(QSize(32, 32)).toImage();
     EXPECT_NE(ball, help);
 }
 

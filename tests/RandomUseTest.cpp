@@ -6,6 +6,7 @@
 #include "MatchSearch.h"
 #include "ModalWindows.h"
 #include "SetLine.h"
+#include "SetsFileSamples.h"
 #include "SweepTexts.h"
 #include "TabContainer.h"
 #include "WindowDoubles.h"
@@ -55,11 +56,12 @@ enum class Act {
     New,
     Save,   // arg: a row of kSaveAnswers
     About,  // arg: a row of kKeys, pressed on the main window while About is open
+    Open,   // arg: a row of kOpenAnswers
 };
 
-const char* const kActNames[] = {"ClickGenerate", "ClickSearch", "ClickList", "ClickTab",
-                                 "ClickWinning",  "ClickReport", "Key",       "Type",
-                                 "Paste",         "New",         "Save",      "About"};
+const char* const kActNames[] = {
+    "ClickGenerate", "ClickSearch", "ClickList", "ClickTab", "ClickWinning", "ClickReport", "Key",
+    "Type",          "Paste",       "New",       "Save",     "About",        "Open"};
 
 struct Step {
     Act act;
@@ -113,6 +115,17 @@ const Answer kSaveAnswers[] = {
     Answer::Name,          Answer::Name,         Answer::OtherName,        Answer::Cancel,
     Answer::MissingFolder, Answer::FolderAsName, Answer::WriteFailsPartWay};
 
+// What the scripted open dialog answers: the files the saves write (which
+// may not be there yet), two files that are no sets files, none, or a folder.
+enum class OpenAnswer { Saved, OtherSaved, TooFewSets, WrongLine, Cancel, Folder };
+
+const OpenAnswer kOpenAnswers[] = {
+    OpenAnswer::Saved,     OpenAnswer::Saved,  OpenAnswer::OtherSaved, OpenAnswer::TooFewSets,
+    OpenAnswer::WrongLine, OpenAnswer::Cancel, OpenAnswer::Folder};
+
+const std::string kTooFewSets = testing::SampleFile(99);
+const std::string kWrongLine = testing::SampleFileWithLine(7, "07 12 23 31 40 50");
+
 // The steps of one run follow from its seed alone, whatever the window does.
 std::vector<Step> StepsFor(unsigned seed)
 {
@@ -123,7 +136,7 @@ std::vector<Step> StepsFor(unsigned seed)
     auto below = [&](std::size_t n) { return static_cast<int>(random() % n); };
     // How often each action comes, in the order of Act; the last weight is
     // for a number entered into a box: a click on it, digits and Tab.
-    const int weights[] = {5, 10, 8, 5, 6, 3, 16, 8, 4, 1, 4, 1, 30};
+    const int weights[] = {5, 10, 8, 5, 6, 3, 16, 8, 4, 1, 4, 1, 3, 30};
     int total = 0;
     for (int w : weights)
         total += w;
@@ -171,6 +184,7 @@ std::vector<Step> StepsFor(unsigned seed)
                                       : texts[static_cast<std::size_t>(below(texts.size()))];
             break;
         case Act::Save: step.arg = below(std::size(kSaveAnswers)); break;
+        case Act::Open: step.arg = below(std::size(kOpenAnswers)); break;
         default: break;
         }
         steps.push_back(step);
@@ -224,10 +238,17 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(ui->window.get()));
         ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("folder")));
         files_[QStringLiteral("folder")] = std::nullopt;
+        for (const auto& [name, bytes] :
+             {std::pair{"too few.txt", &kTooFewSets}, {"wrong line.txt", &kWrongLine}}) {
+            QFile file(At(QString::fromLatin1(name)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes->data(), static_cast<qint64>(bytes->size()));
+            files_[QString::fromLatin1(name)] = QByteArray::fromStdString(*bytes);
+        }
         // Which commands ran in a step; the model then says what they must have done.
-        generateClicks.emplace(cmdGen(), &QPushButton::clicked);
-        searchClicks.emplace(cmdSearch(), &QPushButton::clicked);
-        newChoices.emplace(Action("mnuNew"), &QAction::triggered);
+        generateClicks.emplace(ui->cmdGen(), &QPushButton::clicked);
+        searchClicks.emplace(ui->cmdSearch(), &QPushButton::clicked);
+        newChoices.emplace(ui->Action("mnuNew"), &QAction::triggered);
     }
 
     void TearDown() override
@@ -244,16 +265,7 @@ protected:
     {
         return ui->Find<T>(name);
     }
-    QPushButton* cmdGen() const { return Find<QPushButton>("cmdGen"); }
-    QPushButton* cmdSearch() const { return Find<QPushButton>("cmdSearch"); }
-    QListWidget* lstNums() const { return Find<QListWidget>("lstNums"); }
     QPlainTextEdit* txtResults() const { return Find<QPlainTextEdit>("txtResults"); }
-    TabContainer* SSTab1() const { return Find<TabContainer>("SSTab1"); }
-    QAction* Action(const char* name) const { return Find<QAction>(name); }
-    QLineEdit* Box(const char* array, std::size_t i) const
-    {
-        return Find<QLineEdit>(QStringLiteral("%1(%2)").arg(array).arg(i));
-    }
 
     // Runs the steps, checking the promises after each; a broken one fails
     // the test with the steps that led to it.
@@ -284,7 +296,7 @@ protected:
     void InputWhileBlocked(const Step& step, const Seen& before)
     {
         Press(kKeys[step.arg]);
-        ClickOn(cmdGen(), cmdGen()->rect().center());
+        ClickOn(ui->cmdGen(), ui->cmdGen()->rect().center());
         Press(Qt::CTRL | Qt::Key_N);
         TypeText(QStringLiteral("7"));
         const Seen during = Look();
@@ -293,11 +305,27 @@ protected:
             whileAbout_ = "input reached the main window while About was open";
     }
     QString At(const QString& name) const { return folder_.filePath(name); }
+    QString OpenAnswerName(OpenAnswer answer) const
+    {
+        switch (answer) {
+        case OpenAnswer::Saved: return At(QStringLiteral("sets.txt"));
+        case OpenAnswer::OtherSaved: return At(QStringLiteral("other sets.txt"));
+        case OpenAnswer::TooFewSets: return At(QStringLiteral("too few.txt"));
+        case OpenAnswer::WrongLine: return At(QStringLiteral("wrong line.txt"));
+        case OpenAnswer::Cancel: return {};
+        case OpenAnswer::Folder: return At(QStringLiteral("folder"));
+        }
+        return {};
+    }
+    // Checks an Open step against what the file named holds; counts the message it expects.
+    // `opened` tells whether the file's sets were taken.
+    std::optional<std::string> BrokenOpen(const Step& step, const Seen& before, const Seen& after,
+                                          std::size_t& expectedMessages, bool& opened);
     QByteArray ListBytes() const
     {
         QByteArray bytes;
-        for (int i = 0; i < lstNums()->count(); ++i)
-            bytes += lstNums()->item(i)->text().toUtf8() + "\r\n";
+        for (int i = 0; i < ui->lstNums()->count(); ++i)
+            bytes += ui->lstNums()->item(i)->text().toUtf8() + "\r\n";
         return bytes;
     }
 
@@ -319,25 +347,25 @@ protected:
 Seen WindowUse::Look() const
 {
     Seen seen;
-    seen.page = SSTab1()->CurrentIndex();
+    seen.page = ui->SSTab1()->CurrentIndex();
     seen.focus = ui->window->focusWidget();
-    for (int i = 0; i < lstNums()->count(); ++i)
-        seen.lines << lstNums()->item(i)->text();
-    const QList<QListWidgetItem*> selected = lstNums()->selectedItems();
-    seen.selectedRow = selected.isEmpty() ? -1 : lstNums()->row(selected.front());
-    seen.commands = {cmdGen()->isEnabled(), Action("mnuSave")->isEnabled(),
-                     Action("mnuExport")->isEnabled(), cmdSearch()->isEnabled()};
+    for (int i = 0; i < ui->lstNums()->count(); ++i)
+        seen.lines << ui->lstNums()->item(i)->text();
+    const QList<QListWidgetItem*> selected = ui->lstNums()->selectedItems();
+    seen.selectedRow = selected.isEmpty() ? -1 : ui->lstNums()->row(selected.front());
+    seen.commands = {ui->cmdGen()->isEnabled(), ui->Action("mnuSave")->isEnabled(),
+                     ui->Action("mnuExport")->isEnabled(), ui->cmdSearch()->isEnabled()};
     seen.report = txtResults()->toPlainText();
     seen.summary = Find<QLabel>("lblResults")->text();
     for (std::size_t k = 0; k < kWinningBoxCount; ++k)
-        seen.boxTexts[k] = Box("txtWinNums", k)->text().toStdString();
-    seen.boxLocks =
-        testing::LockPattern([this](std::size_t k) { return Box("txtWinNums", k)->isReadOnly(); });
+        seen.boxTexts[k] = ui->Box("txtWinNums", k)->text().toStdString();
+    seen.boxLocks = testing::LockPattern(
+        [this](std::size_t k) { return ui->Box("txtWinNums", k)->isReadOnly(); });
     seen.model = ui->window->Winning();
     for (std::size_t i = 0; i < 6; ++i)
-        seen.numbers << Box("textNums", i)->text();
+        seen.numbers << ui->Box("textNums", i)->text();
     seen.messages = ui->messages.shown.size();
-    seen.dialogs = ui->dialog.shown.size();
+    seen.dialogs = ui->cmDiag.shown.size();
     return seen;
 }
 
@@ -347,26 +375,26 @@ bool WindowUse::Do(const Step& step)
     switch (step.act) {
     case Act::ClickGenerate:
     case Act::ClickSearch: {
-        QPushButton* button = step.act == Act::ClickGenerate ? cmdGen() : cmdSearch();
+        QPushButton* button = step.act == Act::ClickGenerate ? ui->cmdGen() : ui->cmdSearch();
         if (!button->isVisible())
             return false;
         ClickOn(button, button->rect().center());
         return true;
     }
     case Act::ClickList: {
-        if (!lstNums()->isVisible())
+        if (!ui->lstNums()->isVisible())
             return false;
-        QWidget* viewport = lstNums()->viewport();
+        QWidget* viewport = ui->lstNums()->viewport();
         ClickOn(viewport, QPoint(viewport->width() / 2, step.arg % viewport->height()));
         return true;
     }
     case Act::ClickTab: {
-        QTabBar* strip = SSTab1()->Strip();
+        QTabBar* strip = ui->SSTab1()->Strip();
         ClickOn(strip, strip->tabRect(step.arg).center());
         return true;
     }
     case Act::ClickWinning: {
-        QLineEdit* box = Box("txtWinNums", static_cast<std::size_t>(step.arg));
+        QLineEdit* box = ui->Box("txtWinNums", static_cast<std::size_t>(step.arg));
         if (!box->isVisible())
             return false;
         ClickOn(box, box->rect().center());
@@ -395,19 +423,25 @@ bool WindowUse::Do(const Step& step)
         case Answer::MissingFolder: name = At(QStringLiteral("no/such/folder/sets.txt")); break;
         case Answer::FolderAsName: name = At(QStringLiteral("folder")); break;
         }
-        ui->dialog.answers = {name};
+        ui->cmDiag.answers = {name};
         std::optional<testing::FileSizeLimit> limit;
         if (answer == Answer::WriteFailsPartWay)
             limit.emplace(1000);
         Press(Qt::CTRL | Qt::Key_S);
         limit.reset();
-        ui->dialog.answers.clear();
+        ui->cmDiag.answers.clear();
+        return true;
+    }
+    case Act::Open: {
+        ui->cmDiag.answers = {OpenAnswerName(kOpenAnswers[step.arg])};
+        Press(Qt::CTRL | Qt::Key_O);
+        ui->cmDiag.answers.clear();
         return true;
     }
     case Act::About: {
         const Seen before = Look();
         whileAbout_.reset();
-        const bool shown = testing::WhileModal([this] { Action("mnuLotto")->trigger(); },
+        const bool shown = testing::WhileModal([this] { ui->Action("mnuLotto")->trigger(); },
                                                [&](QWidget&) { InputWhileBlocked(step, before); });
         if (!shown)
             whileAbout_ = "About did not wait for its window to close";
@@ -466,12 +500,12 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const Seen& befor
             return "a locked winning box holds a text";
         if (after.model.Locked(k) && !before.model.Locked(k))
             return "a winning box was locked again";
-        if (Box("txtWinNums", k)->text().size() > kWinningBoxMaxLength)
+        if (ui->Box("txtWinNums", k)->text().size() > kWinningBoxMaxLength)
             return "a winning box holds more than two characters";
     }
     std::optional<std::size_t> left;
     for (std::size_t k = 0; k < kWinningBoxCount; ++k) {
-        if (before.focus == Box("txtWinNums", k) && after.focus != before.focus)
+        if (before.focus == ui->Box("txtWinNums", k) && after.focus != before.focus)
             left = k;
     }
     if (left) {
@@ -486,7 +520,7 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const Seen& befor
     } else {
         for (std::size_t k = 0; k < kWinningBoxCount; ++k) {
             const bool typedInto =
-                before.focus == Box("txtWinNums", k) && after.focus == before.focus;
+                before.focus == ui->Box("txtWinNums", k) && after.focus == before.focus;
             if (!typedInto && after.boxTexts[k] != before.boxTexts[k])
                 return "winning box " + std::to_string(k) + " changed without the focus in it";
         }
@@ -512,15 +546,22 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const Seen& befor
                 return "list line " + std::to_string(s) + " is not the line of set " +
                        std::to_string(s);
         }
-    } else if (after.lines != before.lines && !newRan) {
-        return "the list changed without \"Generate!\" or New";
+    } else if (after.lines != before.lines && !newRan && step.act != Act::Open) {
+        return "the list changed without \"Generate!\", New or Open";
     }
     if (newRan &&
         (after.lines.size() != 0 || !after.report.isEmpty() || after.commands != kEmptyListState))
         return "New left lines, a report or a command state behind";
 
+    std::size_t expectedMessages = before.messages;
+    bool opened = false;
+    if (step.act == Act::Open) {
+        if (auto broken = BrokenOpen(step, before, after, expectedMessages, opened))
+            return broken;
+    }
+
     // The six boxes show the selected set, or the last one shown.
-    if (newRan)
+    if (newRan || opened)
         lastShownNumbers = QStringList(6, QString());
     if (after.selectedRow >= 0) {
         lastShownNumbers.clear();
@@ -532,7 +573,6 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const Seen& befor
 
     // A search shows what SearchSets gives for the boxes as they now are,
     // or the message with report and summary untouched.
-    std::size_t expectedMessages = before.messages;
     if (searchRan) {
         if (before.commands != kGeneratedState)
             return "a search ran while \"Search\" was disabled";
@@ -584,9 +624,9 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const Seen& befor
             return broken;
     }
     if (after.messages != expectedMessages)
-        return "a message was shown without a refused search or a failed save";
-    if (after.report != before.report && !searchRan && !newRan)
-        return "the report changed without a search or New";
+        return "a message was shown without a refused search, a failed save or a refused open";
+    if (after.report != before.report && !searchRan && !newRan && step.act != Act::Open)
+        return "the report changed without a search, New or Open";
     if (after.summary != before.summary && !searchRan)
         return "the summary changed without a search";
 
@@ -594,6 +634,72 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const Seen& befor
                               (step.act == Act::Key && kKeys[step.arg] == (Qt::CTRL | Qt::Key_Tab));
     if (after.page != before.page && !switchesPage)
         return "the page changed without a tab being chosen";
+    return std::nullopt;
+}
+
+std::optional<std::string> WindowUse::BrokenOpen(const Step& step, const Seen& before,
+                                                 const Seen& after, std::size_t& expectedMessages,
+                                                 bool& opened)
+{
+    // Open is enabled in every state, so the dialog always shows; it writes no file.
+    if (after.dialogs != before.dialogs + 1)
+        return "Open did not show its dialog once";
+    if (auto broken = BrokenFiles())
+        return broken;
+    const OpenAnswer answer = kOpenAnswers[step.arg];
+    const auto saved = answer == OpenAnswer::Saved ? files_.find(QStringLiteral("sets.txt"))
+                       : answer == OpenAnswer::OtherSaved
+                           ? files_.find(QStringLiteral("other sets.txt"))
+                           : files_.end();
+    std::optional<QString> message;
+    switch (answer) {
+    case OpenAnswer::Saved:
+    case OpenAnswer::OtherSaved:
+        if (saved == files_.end())
+            message = QStringLiteral("Can't open that file, try again");
+        break;
+    case OpenAnswer::TooFewSets:
+        message = QStringLiteral("Can't open that file: it holds 99 sets, not 100");
+        break;
+    case OpenAnswer::WrongLine:
+        message = QStringLiteral(
+            "Can't open that file: line 7 is not six different numbers from 1 to 49");
+        break;
+    case OpenAnswer::Cancel: break;
+    case OpenAnswer::Folder: message = QStringLiteral("Can't open that file, try again"); break;
+    }
+    if (message) {
+        ++counts_["opens refused"];
+        ++expectedMessages;
+        if (after.messages != expectedMessages || ui->messages.shown.back().prompt != *message ||
+            !ui->messages.shown.back().title.isEmpty())
+            return "a refused open did not show its one message";
+    }
+    if (message || answer == OpenAnswer::Cancel) {
+        counts_["opens cancelled"] += !message;
+        if (after.lines != before.lines || after.commands != before.commands ||
+            after.selectedRow != before.selectedRow || after.report != before.report ||
+            after.numbers != before.numbers)
+            return "a refused or cancelled open changed the window";
+        return std::nullopt;
+    }
+
+    // The saved file's lines, as the save wrote them, are the list again.
+    opened = true;
+    ++counts_["opens read"];
+    QStringList lines = QString::fromUtf8(*saved->second).split(QStringLiteral("\r\n"));
+    lines.removeLast();
+    if (after.lines != lines)
+        return "the list does not hold the lines of the file opened";
+    const SetTable& table = ui->window->Generator().Sets();
+    for (std::size_t s = 0; s < kSetCount; ++s) {
+        if (after.lines[static_cast<int>(s)].toStdString() != SetLine(table[s]))
+            return "after Open, list line " + std::to_string(s) + " is not the line of set " +
+                   std::to_string(s);
+    }
+    if (after.commands != kGeneratedState || after.selectedRow != -1 || !after.report.isEmpty() ||
+        after.numbers != QStringList(6, QString()))
+        return "an opened file left a selection, a report, set boxes or a command state behind";
     return std::nullopt;
 }
 
@@ -641,7 +747,10 @@ struct FixedRun {
     std::vector<Step> steps;
 };
 
-void PrintTo(const FixedRun& r, std::ostream* os) { *os << r.name; }
+void PrintTo(const FixedRun& r, std::ostream* os)
+{
+    *os << r.name;
+}
 
 const int kTab = KeyRow(QKeyCombination(Qt::Key_Tab));
 const int kSelectAll = KeyRow(Qt::CTRL | Qt::Key_A);
@@ -667,6 +776,12 @@ std::vector<Step> Joined(std::initializer_list<std::vector<Step>> parts)
     return steps;
 }
 
+int OpenRow(OpenAnswer answer)
+{
+    return static_cast<int>(std::find(std::begin(kOpenAnswers), std::end(kOpenAnswers), answer) -
+                            std::begin(kOpenAnswers));
+}
+
 int SaveRow(Answer answer)
 {
     return static_cast<int>(std::find(std::begin(kSaveAnswers), std::end(kSaveAnswers), answer) -
@@ -688,6 +803,23 @@ const FixedRun kFixedRuns[] = {
       {Act::ClickGenerate, 0, {}},
       {Act::Save, SaveRow(Answer::WriteFailsPartWay), {}},
       {Act::Save, SaveRow(Answer::OtherName), {}}}},
+    {"a_saved_file_opened_after_new_is_searched_and_saved_again",
+     Joined({{{Act::Open, OpenRow(OpenAnswer::Saved), {}},
+              {Act::ClickGenerate, 0, {}},
+              {Act::Save, SaveRow(Answer::Name), {}},
+              {Act::New, 0, {}},
+              {Act::Open, OpenRow(OpenAnswer::Saved), {}},
+              {Act::ClickList, 30, {}},
+              {Act::ClickTab, 1, {}}},
+             EnterNumbers({"1", "2", "3", "4", "5", "6", "7"}),
+             {{Act::ClickSearch, 0, {}},
+              {Act::Open, OpenRow(OpenAnswer::TooFewSets), {}},
+              {Act::Open, OpenRow(OpenAnswer::WrongLine), {}},
+              {Act::Open, OpenRow(OpenAnswer::Cancel), {}},
+              {Act::Open, OpenRow(OpenAnswer::Folder), {}},
+              {Act::Save, SaveRow(Answer::OtherName), {}},
+              {Act::Open, OpenRow(OpenAnswer::OtherSaved), {}},
+              {Act::ClickSearch, 0, {}}}})},
     {"search_clicked_from_a_box_sees_the_box_after_its_rules",
      Joined({{{Act::ClickGenerate, 0, {}}, {Act::ClickTab, 1, {}}},
              EnterNumbers({"1", "2", "3", "4", "5", "6", "7"}),

@@ -61,11 +61,14 @@ struct RepeatCase {
     std::function<void(WindowWithDoubles&)> once;
 };
 
-void PrintTo(const RepeatCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RepeatCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 void GenerateThenNew(WindowWithDoubles& ui)
 {
-    QTest::mouseClick(ui.Find<QPushButton>("cmdGen"), Qt::LeftButton);
+    QTest::mouseClick(ui.cmdGen(), Qt::LeftButton);
     QTest::keyClick(ui.window->windowHandle(), Qt::Key_N, Qt::ControlModifier);
 }
 
@@ -85,10 +88,7 @@ const RepeatCase kRepeats[] = {
 
 class RepeatedUse : public ::testing::TestWithParam<RepeatCase> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(ui.ShowActive());
-    }
+    void SetUp() override { ASSERT_TRUE(ui.ShowActive()); }
 
     void TearDown() override { ui.window.reset(); }
 

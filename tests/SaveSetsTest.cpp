@@ -1,4 +1,6 @@
 #include "FileSizeLimit.h"
+#include "PipeHangGuard.h"
+#include "SetLine.h"
 #include "TabContainer.h"
 #include "WindowDoubles.h"
 
@@ -14,12 +16,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <optional>
 
 namespace lotto {
 namespace {
 
 using testing::FileSizeLimit;
+using testing::PipeHangGuard;
 using testing::WindowWithDoubles;
 
 const QString kSaveFilter = QStringLiteral("Text files (*.txt)|*.txt");
@@ -62,8 +67,9 @@ protected:
 
     QStringList NamesInFolder() const
     {
-        return QDir(folder_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                              QDir::Name);
+        return QDir(folder_.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                       QDir::Name);
     }
 
     static std::optional<QByteArray> Read(const QString& path)
@@ -81,54 +87,42 @@ protected:
         ASSERT_EQ(file.write(bytes), bytes.size());
     }
 
-    QListWidget* lstNums() const { return ui.Find<QListWidget>("lstNums"); }
-    QAction* Action(const char* name) const { return ui.Find<QAction>(name); }
-
-    void Generate() { QTest::mouseClick(ui.Find<QPushButton>("cmdGen"), Qt::LeftButton); }
-    void ChooseNew() { QTest::keyClick(ui.window.get(), Qt::Key_N, Qt::ControlModifier); }
-
-    void SelectLine(int row)
-    {
-        const QRect r = lstNums()->visualItemRect(lstNums()->item(row));
-        QTest::mouseClick(lstNums()->viewport(), Qt::LeftButton, {}, r.center());
-    }
-
     // The user presses Ctrl+S and confirms `answer`; an empty one cancels.
     void Save(const QString& answer)
     {
-        ui.dialog.answers.push_back(answer);
+        ui.cmDiag.answers.push_back(answer);
         QTest::keyClick(ui.window.get(), Qt::Key_S, Qt::ControlModifier);
     }
 
     // The hidden entry has no working shortcut; its command still exists.
     void Export(const QString& answer)
     {
-        ui.dialog.answers.push_back(answer);
-        Action("mnuExport")->trigger();
+        ui.cmDiag.answers.push_back(answer);
+        ui.Action("mnuExport")->trigger();
     }
 
     // The bytes a save of the list as it stands must write.
     QByteArray ListBytes() const
     {
         QByteArray bytes;
-        for (int i = 0; i < lstNums()->count(); ++i)
-            bytes += lstNums()->item(i)->text().toLatin1() + "\r\n";
+        for (int i = 0; i < ui.lstNums()->count(); ++i)
+            bytes += ui.lstNums()->item(i)->text().toLatin1() + "\r\n";
         return bytes;
     }
 
     WindowState State() const
     {
         WindowState state{};
-        for (int i = 0; i < lstNums()->count(); ++i)
-            state.lines << lstNums()->item(i)->text();
-        for (const QModelIndex& index : lstNums()->selectionModel()->selectedRows())
+        for (int i = 0; i < ui.lstNums()->count(); ++i)
+            state.lines << ui.lstNums()->item(i)->text();
+        for (const QModelIndex& index : ui.lstNums()->selectionModel()->selectedRows())
             state.selectedRows << index.row();
         for (int i = 0; i < 6; ++i)
-            state.boxes << ui.Find<QLineEdit>(QStringLiteral("textNums(%1)").arg(i))->text();
+            state.boxes << ui.Box("textNums", i)->text();
         state.table = ui.window->Generator().Sets();
-        state.commands = {ui.Find<QPushButton>("cmdGen")->isEnabled(), Action("mnuSave")->isEnabled(),
-                          Action("mnuExport")->isEnabled(), ui.Find<QPushButton>("cmdSearch")->isEnabled()};
-        state.page = ui.Find<TabContainer>("SSTab1")->CurrentIndex();
+        state.commands = {ui.cmdGen()->isEnabled(), ui.Action("mnuSave")->isEnabled(),
+                          ui.Action("mnuExport")->isEnabled(), ui.cmdSearch()->isEnabled()};
+        state.page = ui.SSTab1()->CurrentIndex();
         return state;
     }
 
@@ -139,21 +133,21 @@ protected:
 
 TEST_F(SaveWindow, WritesTheListsLinesWithCrLfAndChangesNothingOnScreen)
 {
-    Generate();
-    SelectLine(3);
+    ui.Generate();
+    ui.SelectLine(3);
     // The file holds what the list shows, not the table behind it.
-    lstNums()->item(99)->setText(QStringLiteral("01     02     03     04     05     06     "));
+    ui.lstNums()->item(99)->setText(QStringLiteral("01     02     03     04     05     06     "));
     const WindowState before = State();
 
     Save(At("sets.txt"));
     const QByteArray bytes = Read(At("sets.txt")).value_or("missing");
-    ASSERT_EQ(bytes.size(), 4400);
+    ASSERT_EQ(bytes.size(), static_cast<qsizetype>(kSetsFileSize));
     EXPECT_EQ(bytes, ListBytes());
     EXPECT_TRUE(bytes.endsWith("01     02     03     04     05     06     \r\n"));
     EXPECT_TRUE(ui.messages.shown.empty());
-    ASSERT_EQ(ui.dialog.shown.size(), 1u);
-    EXPECT_EQ(ui.dialog.shown[0].fileName, QString());
-    EXPECT_EQ(ui.dialog.shown[0].filter, kSaveFilter);
+    ASSERT_EQ(ui.cmDiag.shown.size(), 1u);
+    EXPECT_EQ(ui.cmDiag.shown[0].fileName, QString());
+    EXPECT_EQ(ui.cmDiag.shown[0].filter, kSaveFilter);
     EXPECT_EQ(State(), before);
 }
 
@@ -165,7 +159,10 @@ struct NameCase {
     int saves;
 };
 
-void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const NameCase kNames[] = {
     {"new_file", "sets.txt", false, 1},
@@ -173,6 +170,7 @@ const NameCase kNames[] = {
     {"twice_to_one_path", "sets.txt", false, 2},
     {"no_extension_is_added", "sets", false, 1},
     {"non_ascii_name", "Lottozahlen äöü ß 数字.txt", false, 1},
+    {"name_with_double_quotes", "my \"lucky\" sets.txt", false, 1},
 };
 
 class SaveToName : public SaveWindow, public ::testing::WithParamInterface<NameCase> {};
@@ -183,7 +181,7 @@ TEST_P(SaveToName, LeavesOneCopyOfTheLinesUnderThatName)
     const QString name = QString::fromUtf8(c.fileName);
     if (c.oldFile)
         Put(At(name), QByteArray(9000, 'x'));
-    Generate();
+    ui.Generate();
     for (int i = 0; i < c.saves; ++i)
         Save(At(name));
     EXPECT_EQ(Read(At(name)), ListBytes());
@@ -198,24 +196,33 @@ INSTANTIATE_TEST_SUITE_P(SaveSets, SaveToName, ::testing::ValuesIn(kNames),
 // file, the window as it was, and a save elsewhere works right after.
 struct FailureCase {
     const char* name;
-    QString path;            // in the test folder, which holds a folder "folder"
-    const char* oldFile;     // made beforehand, holding kOldContent
+    QString path;         // in the test folder, which holds a folder "folder"
+    const char* oldFile;  // made beforehand, holding kOldContent
     QFile::Permissions oldPermissions;
     bool writeFailsPartWay;
+    const char* pipe = nullptr;  // made beforehand as a pipe that nobody reads
 };
 
-void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-const QFile::Permissions kReadWrite = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
-const QFile::Permissions kReadOnly = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
+const QFile::Permissions kReadWrite =
+    QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+const QFile::Permissions kReadOnly =
+    QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
 
+// clang-format off
 const FailureCase kFailures[] = {
     {"missing_folder", QStringLiteral("no/such/folder/sets.txt"), nullptr, {}, false},
     {"folder_given_as_the_path", QStringLiteral("folder"), nullptr, {}, false},
     {"read_only_file", QStringLiteral("sets.txt"), "sets.txt", kReadOnly, false},
     {"name_the_system_refuses", QString(300, QLatin1Char('n')) + QStringLiteral(".txt"), nullptr, {}, false},
     {"write_fails_part_way", QStringLiteral("sets.txt"), "sets.txt", kReadWrite, true},
+    {"pipe_nobody_reads", QStringLiteral("pipe"), nullptr, {}, false, "pipe"},
 };
+// clang-format on
 
 class FailedSave : public SaveWindow, public ::testing::WithParamInterface<FailureCase> {};
 
@@ -229,14 +236,22 @@ TEST_P(FailedSave, ShowsTheMessageOnceAndLeavesEverythingAsItWas)
         ASSERT_TRUE(QFile::setPermissions(At(c.oldFile), c.oldPermissions));
         names << c.oldFile;
     }
+    if (c.pipe) {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(At(c.pipe)).constData(), 0644), 0);
+        names << c.pipe;
+    }
     names.sort();
-    Generate();
-    SelectLine(42);
+    ui.Generate();
+    ui.SelectLine(42);
     const WindowState before = State();
 
     if (c.writeFailsPartWay)
         limit_.emplace(1000);
-    Save(At(c.path));
+    {
+        PipeHangGuard guard(QFile::encodeName(At(c.path)).toStdString());
+        Save(At(c.path));
+        EXPECT_FALSE(guard.Fired()) << "the save waited on the pipe until the test read it";
+    }
     limit_.reset();
 
     ASSERT_EQ(ui.messages.shown.size(), 1u);
@@ -261,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(SaveSets, FailedSave, ::testing::ValuesIn(kFailures),
 
 TEST_F(SaveWindow, CancelTouchesNothing)
 {
-    Generate();
+    ui.Generate();
     Save(At("sets.txt"));
     Put(At("sets.txt"), kOldContent);
     const WindowState before = State();
@@ -273,22 +288,22 @@ TEST_F(SaveWindow, CancelTouchesNothing)
     EXPECT_TRUE(ui.messages.shown.empty());
     EXPECT_EQ(State(), before);
     // Each command starts the dialog without the last name, so a cancel never reuses it.
-    ASSERT_EQ(ui.dialog.shown.size(), 3u);
-    EXPECT_EQ(ui.dialog.shown[1].fileName, QString());
-    EXPECT_EQ(ui.dialog.shown[2].fileName, QString());
+    ASSERT_EQ(ui.cmDiag.shown.size(), 3u);
+    EXPECT_EQ(ui.cmDiag.shown[1].fileName, QString());
+    EXPECT_EQ(ui.cmDiag.shown[2].fileName, QString());
 }
 
 TEST_F(SaveWindow, AfterNewAndASecondRunWritesTheSecondRunsLines)
 {
-    Generate();
+    ui.Generate();
     Save(At("first.txt"));
-    ChooseNew();
-    Generate();
+    ui.ChooseNew();
+    ui.Generate();
     Save(At("second.txt"));
     const QByteArray second = ListBytes();
     ASSERT_NE(Read(At("first.txt")), second);
     EXPECT_EQ(Read(At("second.txt")), second);
-    EXPECT_EQ(second.size(), 4400);
+    EXPECT_EQ(second.size(), static_cast<qsizetype>(kSetsFileSize));
 }
 
 // The export: an empty file under the name as given, and never a message.
@@ -299,7 +314,10 @@ struct ExportCase {
     bool created;
 };
 
-void PrintTo(const ExportCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ExportCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const ExportCase kExports[] = {
     {"creates_an_empty_file", QStringLiteral("page.htm"), false, true},
@@ -317,8 +335,8 @@ TEST_P(ExportSets, MakesAnEmptyFileAndShowsNothing)
     ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("folder")));
     if (c.oldFile)
         Put(At(c.path), kOldContent);
-    Generate();
-    SelectLine(7);
+    ui.Generate();
+    ui.SelectLine(7);
     const WindowState before = State();
 
     Export(At(c.path));
@@ -331,9 +349,9 @@ TEST_P(ExportSets, MakesAnEmptyFileAndShowsNothing)
     names.sort();
     EXPECT_EQ(NamesInFolder(), names);
     EXPECT_TRUE(ui.messages.shown.empty());
-    ASSERT_EQ(ui.dialog.shown.size(), 1u);
-    EXPECT_EQ(ui.dialog.shown[0].fileName, QString());
-    EXPECT_EQ(ui.dialog.shown[0].filter, kExportFilter);
+    ASSERT_EQ(ui.cmDiag.shown.size(), 1u);
+    EXPECT_EQ(ui.cmDiag.shown[0].fileName, QString());
+    EXPECT_EQ(ui.cmDiag.shown[0].filter, kExportFilter);
     EXPECT_EQ(State(), before);
 }
 

@@ -1,6 +1,7 @@
 // These tests run at every scale factor that tests/CMakeLists.txt gives them
 // through QT_SCALE_FACTOR, beside the tests of the controls' places.
 #include "TabContainer.h"
+#include "TextRoom.h"
 #include "WindowDoubles.h"
 #include "frmAbout.h"
 
@@ -8,10 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QStyleOptionFrame>
-#include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTest>
 
@@ -22,6 +19,8 @@
 namespace lotto {
 namespace {
 
+using testing::Shape;
+using testing::TextRoom;
 using testing::WindowWithDoubles;
 
 double ScaleFactor()
@@ -49,52 +48,10 @@ protected:
     std::unique_ptr<frmAbout> about = std::make_unique<frmAbout>();
 };
 
-TEST_F(Scaling, DrawAtTheScaleFactor)
+TEST_F(Scaling, DrawsAtEveryScale)
 {
     EXPECT_DOUBLE_EQ(ui.window->devicePixelRatioF(), ScaleFactor());
     EXPECT_DOUBLE_EQ(about->devicePixelRatioF(), ScaleFactor());
-}
-
-enum class Shape { Label, Button, Tab, NumberBox };
-
-// The room a control gives its text, where the style draws it.
-QRect TextRoom(QWidget& control, Shape shape, int tab)
-{
-    QStyle* style = control.style();
-    switch (shape) {
-    case Shape::Label: {
-        auto& label = static_cast<QLabel&>(control);
-        return label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(),
-                                             -label.margin());
-    }
-    case Shape::Button: {
-        QStyleOptionButton option;
-        option.initFrom(&control);
-        option.text = static_cast<QPushButton&>(control).text();
-        return style->subElementRect(QStyle::SE_PushButtonContents, &option, &control);
-    }
-    case Shape::Tab: {
-        auto& strip = static_cast<QTabBar&>(control);
-        QStyleOptionTab option;
-        option.initFrom(&strip);
-        option.rect = strip.tabRect(tab);
-        option.text = strip.tabText(tab);
-        option.shape = strip.shape();
-        // The style's text rectangle reaches above and below the tab itself.
-        return style->subElementRect(QStyle::SE_TabBarTabText, &option, &strip) & option.rect;
-    }
-    case Shape::NumberBox: {
-        auto& box = static_cast<QLineEdit&>(control);
-        QStyleOptionFrame option;
-        option.initFrom(&box);
-        option.lineWidth = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box);
-        const QMargins text = box.textMargins();
-        // Within its frame a line edit keeps 2 pixels at each side and 1 above and below.
-        return style->subElementRect(QStyle::SE_LineEditContents, &option, &box)
-            .adjusted(text.left() + 2, text.top() + 1, -text.right() - 2, -text.bottom() - 1);
-    }
-    }
-    return {};
 }
 
 struct FitCase {
@@ -106,7 +63,10 @@ struct FitCase {
     int tab;
 };
 
-void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const FitCase kFits[] = {
     {"bonus_label_generate", false, "Label2", Shape::Label, nullptr, 0},
@@ -128,7 +88,7 @@ const FitCase kFits[] = {
 
 class TextFit : public Scaling, public ::testing::WithParamInterface<FitCase> {};
 
-TEST_P(TextFit, ShowsWholeInItsControl)
+TEST_P(TextFit, ShowsWholeInItsControlAtEveryScale)
 {
     const FitCase& c = GetParam();
     QWidget* window = c.about ? static_cast<QWidget*>(about.get()) : ui.window.get();
@@ -153,10 +113,8 @@ TEST_P(TextFit, ShowsWholeInItsControl)
     } else {
         texts << static_cast<QLabel*>(control)->text();
     }
-    if (auto* label = qobject_cast<QLabel*>(control))
-        flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-    if (auto* box = qobject_cast<QLineEdit*>(control))
-        flags = int(box->alignment());
+    if (c.shape == Shape::Label || c.shape == Shape::NumberBox)
+        flags = testing::TextFlags(*control);
 
     const QRect room = TextRoom(*control, c.shape, c.tab);
     const QFontMetrics metrics(control->font());

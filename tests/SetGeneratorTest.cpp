@@ -30,10 +30,14 @@ std::vector<float> Fractions(std::initializer_list<Number> numbers)
     return out;
 }
 
-void PrintTo(const FirstSetCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FirstSetCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const float kLargestBelowOne = std::nextafter(1.0f, 0.0f);
 
+// clang-format off
 const FirstSetCase kFirstSetCases[] = {
     {"draw_order_is_kept", Fractions({45, 3, 17, 8, 30, 22}), {45, 3, 17, 8, 30, 22}, 6},
     {"repeat_of_first_number_is_redrawn", Fractions({5, 5, 6, 7, 8, 9, 10}), {5, 6, 7, 8, 9, 10}, 7},
@@ -46,6 +50,7 @@ const FirstSetCase kFirstSetCases[] = {
      {1, 49, 2, 3, 4, 5},
      6},
 };
+// clang-format on
 
 class FirstSet : public ::testing::TestWithParam<FirstSetCase> {};
 

@@ -11,8 +11,12 @@ struct SetLineCase {
     const char* line;
 };
 
-void PrintTo(const SetLineCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SetLineCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
+// clang-format off
 const SetLineCase kCases[] = {
     {"leading_zero_below_ten", {7, 12, 23, 31, 40, 45},
      "07     12     23     31     40     45     "},
@@ -21,6 +25,7 @@ const SetLineCase kCases[] = {
     {"ends_of_the_range", {1, 49, 9, 10, 2, 48},
      "01     49     09     10     02     48     "},
 };
+// clang-format on
 
 class SetLineText : public ::testing::TestWithParam<SetLineCase> {};
 

@@ -1,11 +1,17 @@
 #include "ChildProcess.h"
+#include "PipeHangGuard.h"
 #include "SetLine.h"
 #include "SetsFile.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -22,10 +28,10 @@ using testing::RunInChild;
 std::vector<std::string> SampleLines()
 {
     std::vector<std::string> lines;
-    for (int k = 0; k < 100; ++k) {
+    for (std::size_t k = 0; k < kSetCount; ++k) {
         Set set{};
         for (std::size_t i = 0; i < set.size(); ++i)
-            set[i] = static_cast<Number>((k * 6 + static_cast<int>(i)) % 49 + 1);
+            set[i] = static_cast<Number>((k * set.size() + i) % kHighestNumber + 1);
         lines.push_back(SetLine(set));
     }
     lines[0] = SetLine({7, 12, 23, 31, 40, 45});
@@ -146,11 +152,12 @@ TEST_F(SetsFileFolder, WritesEveryLineWithCrLfAndNothingElse)
     const fs::path path = At("sets.txt");
     ASSERT_TRUE(WriteSetsFile(path, kLines));
     const std::string bytes = Read(path).value();
-    ASSERT_EQ(bytes.size(), 4400u);
-    EXPECT_EQ(bytes.substr(0, 44), "07     12     23     31     40     45     \r\n");
+    ASSERT_EQ(bytes.size(), kSetsFileSize);
+    EXPECT_EQ(bytes.substr(0, kSetsFileLineSize), "07     12     23     31     40     45     \r\n");
     for (std::size_t k = 0; k < kLines.size(); ++k)
-        EXPECT_EQ(bytes.substr(44 * k, 44), kLines[k] + "\r\n") << "line " << k;
-    EXPECT_EQ(bytes.substr(4398), "\r\n");
+        EXPECT_EQ(bytes.substr(kSetsFileLineSize * k, kSetsFileLineSize), kLines[k] + "\r\n")
+            << "line " << k;
+    EXPECT_EQ(bytes.substr(kSetsFileSize - 2), "\r\n");
     EXPECT_EQ(bytes.find_first_not_of("0123456789 \r\n"), std::string::npos);
 }
 
@@ -163,7 +170,10 @@ struct SaveCase {
     int saves;
 };
 
-void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SaveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const SaveCase kSaves[] = {
     {"new_file", "sets.txt", std::nullopt, 1},
@@ -200,7 +210,10 @@ struct ModeCase {
     unsigned savedMode;
 };
 
-void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ModeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const ModeCase kModes[] = {
     {"existing_group_readable", 0640, 022, 0640},
@@ -255,14 +268,19 @@ struct LinkCase {
     bool finalExists;
 };
 
-void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LinkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
+// clang-format off
 const LinkCase kLinks[] = {
     {"same_folder", {{"a/link.txt", "real.txt"}}, "a/real.txt", true},
     {"other_folder", {{"a/link.txt", "../b/real.txt"}}, "b/real.txt", true},
     {"chain_of_links", {{"a/link.txt", "hop.txt"}, {"a/hop.txt", "../b/real.txt"}}, "b/real.txt", true},
     {"dangling_link", {{"a/link.txt", "../b/new.txt"}}, "b/new.txt", false},
 };
+// clang-format on
 
 class SaveThroughLink : public SetsFileFolder, public ::testing::WithParamInterface<LinkCase> {};
 
@@ -306,15 +324,16 @@ TEST_F(SetsFileFolder, LinkToAnAbsolutePathAndLinksInACircle)
     fs::create_symlink("round2.txt", At("round1.txt"));
     fs::create_symlink("round1.txt", At("round2.txt"));
     EXPECT_EQ(SaveAndCount(At("round1.txt")), (Outcome{false, false}));
-    EXPECT_EQ(NamesIn(folder_), (std::set<fs::path>{"real.txt", "absolute.txt", "round1.txt", "round2.txt"}));
+    EXPECT_EQ(NamesIn(folder_),
+              (std::set<fs::path>{"real.txt", "absolute.txt", "round1.txt", "round2.txt"}));
 }
 
 // Saves that fail. Each leaves the old file exactly as it was, or no file
 // where there was none, no new file of its own, and no file open.
 enum class Runner {
     ThisProcess,
-    NormalUser,     // a child process without root's rights
-    SmallFileLimit, // a child process whose files cannot grow past 1000 bytes
+    NormalUser,      // a child process without root's rights
+    SmallFileLimit,  // a child process whose files cannot grow past 1000 bytes
 };
 
 struct FailureCase {
@@ -326,8 +345,12 @@ struct FailureCase {
     Runner runner;
 };
 
-void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
+// clang-format off
 const FailureCase kFailures[] = {
     {"missing_folder", "no/such/folder/sets.txt", nullptr, 0, false, Runner::ThisProcess},
     {"folder_given_as_the_path", "folder", nullptr, 0, false, Runner::ThisProcess},
@@ -340,6 +363,7 @@ const FailureCase kFailures[] = {
     {"name_with_a_nul", std::string("sets\0.txt", 9), nullptr, 0, false, Runner::ThisProcess},
     {"linked_to_a_missing_folder", "link.txt", nullptr, 0, false, Runner::ThisProcess},
 };
+// clang-format on
 
 class FailedSave : public SetsFileFolder, public ::testing::WithParamInterface<FailureCase> {};
 
@@ -386,40 +410,55 @@ TEST_F(SetsFileFolder, SameLimitLetsASmallerFileThrough)
     const fs::path path = At("sets.txt");
     GiveToUnprivilegedUser(folder_);
     const std::optional<int> saved = RunInChild(kSmallFileLimit, [&] {
-        return WriteSetsFile(path, std::vector<std::string>(kLines.begin(), kLines.begin() + 20)) ? 1 : 0;
+        return WriteSetsFile(path, std::vector<std::string>(kLines.begin(), kLines.begin() + 20))
+                   ? 1
+                   : 0;
     });
     EXPECT_EQ(saved, 1);
     EXPECT_EQ(Read(path).value().size(), 20u * 44u);
 }
 
 // A folder in which the user may make no new file: the target is written in
-// place when the user may write it, as a plain write would, and refused otherwise.
+// place when the user may read and write it and it is no bigger than a
+// sets file could reasonably be; refused otherwise. A failure part-way
+// gives the file its old bytes back.
 struct LockedFolderCase {
     const char* name;
     std::optional<unsigned> oldMode;  // the target's, when it exists
+    std::size_t oldSize;              // bytes in the target, when it exists
     bool smallFileLimit;
     bool saved;
 };
 
-void PrintTo(const LockedFolderCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LockedFolderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+constexpr std::size_t kOneMiB = std::size_t{1} << 20;
 
 const LockedFolderCase kLockedFolders[] = {
-    {"writable_file_is_written_in_place", 0644, false, true},
-    {"read_only_file_is_refused", 0444, false, false},
-    {"new_file_cannot_be_made", std::nullopt, false, false},
-    {"write_in_place_fails_part_way", 0644, true, false},
+    {"writable_file_is_written_in_place", 0644, kOldContent.size(), false, true},
+    {"read_only_file_is_refused", 0444, kOldContent.size(), false, false},
+    {"new_file_cannot_be_made", std::nullopt, 0, false, false},
+    {"write_in_place_fails_part_way", 0644, kOldContent.size(), true, false},
+    {"file_of_1_MiB_is_written_in_place", 0644, kOneMiB, false, true},
+    {"file_over_1_MiB_is_not_replaced", 0644, kOneMiB + 1, false, false},
 };
 
-class LockedFolder : public SetsFileFolder, public ::testing::WithParamInterface<LockedFolderCase> {};
+class LockedFolder : public SetsFileFolder,
+                     public ::testing::WithParamInterface<LockedFolderCase> {};
 
-TEST_P(LockedFolder, SavesOnlyWhereAPlainWriteCould)
+TEST_P(LockedFolder, SavesOnlyWhereAPlainWriteCouldAndKeepsTheOldBytesOtherwise)
 {
     const LockedFolderCase& c = GetParam();
     const fs::path locked = At("locked");
     const fs::path path = locked / "sets.txt";
     fs::create_directory(locked);
+    std::string old = kOldContent;
+    old.resize(c.oldSize, '#');
     if (c.oldMode) {
-        Put(path, kOldContent, *c.oldMode);
+        Put(path, old, *c.oldMode);
         GiveToUnprivilegedUser(path);
     }
     GiveToUnprivilegedUser(locked);
@@ -432,8 +471,11 @@ TEST_P(LockedFolder, SavesOnlyWhereAPlainWriteCould)
     EXPECT_EQ(SaveInChild(settings, path), (Outcome{c.saved, false}));
     if (c.saved) {
         EXPECT_EQ(Read(path), ExpectedBytes());
-    } else if (c.oldMode == 0444u) {
-        EXPECT_EQ(Read(path), kOldContent);
+    } else if (c.oldMode) {
+        EXPECT_EQ(Read(path), old);
+    }
+    if (c.oldMode) {
+        EXPECT_EQ(ModeOf(path), *c.oldMode);
     }
     EXPECT_EQ(NamesIn(locked).size(), c.oldMode ? 1u : 0u);
 }
@@ -441,14 +483,254 @@ TEST_P(LockedFolder, SavesOnlyWhereAPlainWriteCould)
 INSTANTIATE_TEST_SUITE_P(SetsFile, LockedFolder, ::testing::ValuesIn(kLockedFolders),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SetsFileFolder, DeviceTakesTheBytesInPlaceAndStaysADevice)
+// A folder open to all with the sticky bit, like /tmp, owned by root: a
+// normal user may not rename over root's file there, so a file that user
+// may write is written in place instead.
+struct StickyCase {
+    const char* name;
+    std::optional<unsigned> oldMode;  // when the target exists
+    bool oldFileIsRoots;
+    bool saved;
+};
+
+void PrintTo(const StickyCase& c, std::ostream* os)
 {
-    // Root may make files in /dev: a rename there would put a file over the device.
-    EXPECT_TRUE(WriteSetsFile("/dev/null", kLines));
-    EXPECT_TRUE(fs::is_character_file("/dev/null"));
-    EXPECT_EQ(SaveAndCount("/dev/full"), (Outcome{false, false}));
-    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+    *os << c.name;
 }
+
+const StickyCase kStickyCases[] = {
+    {"others_file_writable_to_all", 0666, true, true},
+    {"others_file_the_user_may_not_write", 0644, true, false},
+    {"own_file", 0644, false, true},
+    {"new_file", std::nullopt, false, true},
+};
+
+class StickyFolder : public SetsFileFolder, public ::testing::WithParamInterface<StickyCase> {};
+
+TEST_P(StickyFolder, SavesWhereTheUserMayWrite)
+{
+    const StickyCase& c = GetParam();
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to own the folder and a file the child may only write";
+    const fs::path sticky = At("sticky");
+    const fs::path path = sticky / "sets.txt";
+    fs::create_directory(sticky);
+    fs::permissions(sticky, static_cast<fs::perms>(01777));
+    if (c.oldMode) {
+        Put(path, kOldContent, *c.oldMode);
+        if (!c.oldFileIsRoots)
+            GiveToUnprivilegedUser(path);
+    }
+
+    EXPECT_EQ(SaveInChild(kNormalUser, path), (Outcome{c.saved, false}));
+    EXPECT_EQ(Read(path), c.saved ? std::optional(ExpectedBytes()) : std::optional(kOldContent));
+    if (c.oldMode) {
+        EXPECT_EQ(ModeOf(path), *c.oldMode);
+        struct stat facts {};
+        ASSERT_EQ(::stat(path.c_str(), &facts), 0);
+        EXPECT_EQ(facts.st_uid, c.oldFileIsRoots ? 0u : testing::UnprivilegedUser().uid);
+    }
+    EXPECT_EQ(NamesIn(sticky), std::set<fs::path>{"sets.txt"});
+}
+
+INSTANTIATE_TEST_SUITE_P(SetsFile, StickyFolder, ::testing::ValuesIn(kStickyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A real file system with no room and no free inode: a tmpfs of two pages,
+// mounted for the test and filled up. Only root may mount one.
+struct FullDiskCase {
+    const char* name;
+    std::optional<std::size_t> oldSize;  // bytes in the target, when it exists
+    bool saved;
+};
+
+void PrintTo(const FullDiskCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const FullDiskCase kFullDisks[] = {
+    {"old_file_too_small_for_the_new_bytes", 91, false},
+    {"old_file_holds_room_for_the_new_bytes", 5000, true},
+    {"new_file", std::nullopt, false},
+};
+
+class FullDisk : public ::testing::TestWithParam<FullDiskCase> {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "lotto-full-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        mountPoint_ = pattern;
+        if (::mount("tmpfs", mountPoint_.c_str(), "tmpfs", 0, "size=8k,nr_inodes=8,mode=0755") !=
+            0) {
+            const int error = errno;
+            GTEST_SKIP() << "cannot mount a small tmpfs here (" << std::strerror(error)
+                         << "); run the tests as root to try a full disk";
+        }
+        mounted_ = true;
+    }
+
+    void TearDown() override
+    {
+        if (mounted_)
+            ::umount2(mountPoint_.c_str(), MNT_DETACH);
+        std::error_code error;
+        fs::remove_all(mountPoint_, error);
+    }
+
+    // Uses up every byte and then every inode left.
+    void FillUp()
+    {
+        {
+            std::ofstream filler(mountPoint_ / "filler", std::ios::binary);
+            const std::string page(4096, 'f');
+            while (filler.write(page.data(), static_cast<std::streamsize>(page.size())) &&
+                   filler.flush()) {
+            }
+        }
+        for (int i = 0;; ++i) {
+            const fs::path empty = mountPoint_ / ("empty-" + std::to_string(i));
+            const int fd = ::open(empty.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            if (fd < 0) {
+                ASSERT_EQ(errno, ENOSPC);
+                return;
+            }
+            ::close(fd);
+        }
+    }
+
+    fs::path mountPoint_;
+    bool mounted_ = false;
+};
+
+TEST_P(FullDisk, KeepsTheOldBytesOrSavesInTheirRoom)
+{
+    const FullDiskCase& c = GetParam();
+    const fs::path path = mountPoint_ / "sets.txt";
+    std::string old;
+    if (c.oldSize) {
+        old.assign(*c.oldSize, 'o');
+        Put(path, old);
+    }
+    FillUp();
+    const std::set<fs::path> names = NamesIn(mountPoint_);
+
+    EXPECT_EQ(SaveAndCount(path), (Outcome{c.saved, false}));
+    if (c.oldSize) {
+        EXPECT_EQ(Read(path), c.saved ? ExpectedBytes() : old);
+    }
+    EXPECT_EQ(NamesIn(mountPoint_), names);
+}
+
+INSTANTIATE_TEST_SUITE_P(SetsFile, FullDisk, ::testing::ValuesIn(kFullDisks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Targets that are no regular file. Nothing waits for them: a pipe takes the
+// lines only when it can at once, and a device stays the device.
+enum class Special { PipeWithoutReader, PipeWithReader, FullPipe, Socket, DevNull, DevFull };
+
+enum class Command { Save, Export };
+
+struct SpecialCase {
+    const char* name;
+    Special target;
+    Command command;
+    bool done;
+};
+
+void PrintTo(const SpecialCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const SpecialCase kSpecials[] = {
+    {"pipe_nobody_reads", Special::PipeWithoutReader, Command::Save, false},
+    {"pipe_with_a_reader", Special::PipeWithReader, Command::Save, true},
+    {"pipe_too_full_to_take_the_lines", Special::FullPipe, Command::Save, false},
+    {"socket", Special::Socket, Command::Save, false},
+    {"dev_null", Special::DevNull, Command::Save, true},
+    {"dev_full", Special::DevFull, Command::Save, false},
+    {"export_to_a_pipe_nobody_reads", Special::PipeWithoutReader, Command::Export, false},
+    {"export_to_a_pipe_with_a_reader", Special::PipeWithReader, Command::Export, true},
+};
+
+class SpecialTarget : public SetsFileFolder, public ::testing::WithParamInterface<SpecialCase> {
+protected:
+    void TearDown() override
+    {
+        for (int fd : fds_)
+            ::close(fd);
+        SetsFileFolder::TearDown();
+    }
+
+    int Keep(int fd)
+    {
+        fds_.push_back(fd);
+        return fd;
+    }
+
+    std::vector<int> fds_;
+};
+
+TEST_P(SpecialTarget, TakesTheLinesAtOnceOrIsRefusedWithoutWaiting)
+{
+    const SpecialCase& c = GetParam();
+    fs::path path = At("target");
+    int reader = -1;
+    switch (c.target) {
+    case Special::PipeWithoutReader:
+    case Special::PipeWithReader:
+    case Special::FullPipe:
+        ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+        if (c.target != Special::PipeWithoutReader)
+            reader = Keep(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        if (c.target == Special::FullPipe) {
+            const int filler = Keep(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+            const std::string page(4096, 'f');
+            while (::write(filler, page.data(), page.size()) > 0) {
+            }
+        }
+        break;
+    case Special::Socket: {
+        const int listener = Keep(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        ASSERT_LT(path.native().size(), sizeof address.sun_path);
+        std::strcpy(address.sun_path, path.c_str());
+        ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        ASSERT_EQ(::listen(listener, 1), 0);
+        break;
+    }
+    case Special::DevNull: path = "/dev/null"; break;
+    case Special::DevFull: path = "/dev/full"; break;
+    }
+    const fs::file_type type = fs::status(path).type();
+
+    bool done = false;
+    bool waited = false;
+    {
+        testing::PipeHangGuard guard(path);
+        done = c.command == Command::Save ? WriteSetsFile(path, kLines) : CreateEmptyFile(path);
+        waited = guard.Fired();
+    }
+    EXPECT_FALSE(waited) << "the save waited on the pipe until the test read it";
+    EXPECT_EQ(done, c.done);
+    if (c.target == Special::PipeWithReader) {
+        std::string received(8192, '\0');
+        const ssize_t got = ::read(reader, received.data(), received.size());
+        received.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+        EXPECT_EQ(received, c.command == Command::Save ? ExpectedBytes() : "");
+    }
+    // Root may make files in /dev: a rename there would put a file over the device.
+    EXPECT_EQ(fs::status(path).type(), type);
+    if (path.parent_path() == folder_) {
+        EXPECT_EQ(NamesIn(folder_), std::set<fs::path>{"target"});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SetsFile, SpecialTarget, ::testing::ValuesIn(kSpecials),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The export's file: created or emptied, and closed.
 struct EmptyFileCase {
@@ -458,7 +740,10 @@ struct EmptyFileCase {
     bool created;
 };
 
-void PrintTo(const EmptyFileCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EmptyFileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const EmptyFileCase kEmptyFiles[] = {
     {"new_file", "page.htm", std::nullopt, true},

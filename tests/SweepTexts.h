@@ -14,6 +14,7 @@ inline std::vector<std::string> SweepCharacters()
     std::vector<std::string> characters;
     for (int c = 0; c < 128; ++c)
         characters.emplace_back(1, static_cast<char>(c));
+    // clang-format off
     const char* const lookalikes[] = {
         // fullwidth digits 0 to 9
         "\uFF10", "\uFF11", "\uFF12", "\uFF13", "\uFF14", "\uFF15", "\uFF16", "\uFF17", "\uFF18",
@@ -43,6 +44,7 @@ inline std::vector<std::string> SweepCharacters()
         // a stray continuation byte and a byte that never occurs in UTF-8
         "\x80", "\xFF",
     };
+    // clang-format on
     for (const char* lookalike : lookalikes)
         characters.emplace_back(lookalike);
     return characters;

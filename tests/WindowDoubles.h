@@ -5,7 +5,11 @@
 #include "TabContainer.h"
 #include "frmMain.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -46,30 +50,37 @@ public:
 struct DialogShow {
     QString fileName;
     QString filter;
+    bool forOpening = false;
 };
 
-// Answers each ShowSave with the next scripted name, an empty one meaning
-// the user cancelled, and records what the dialog was set to when shown.
+// Answers each ShowSave and ShowOpen with the next scripted name, an empty
+// one meaning the user cancelled, and records what the dialog was set to
+// when shown.
 class DialogScript final : public CommonDialog {
 public:
-    void ShowSave(QWidget*) override
+    void ShowSave(QWidget*) override { Answer(false); }
+    void ShowOpen(QWidget*) override { Answer(true); }
+
+    std::deque<QString> answers;
+    std::vector<DialogShow> shown;
+
+private:
+    void Answer(bool forOpening)
     {
-        shown.push_back({fileName_, filter_});
+        shown.push_back({fileName_, filter_, forOpening});
         fileName_.clear();
         if (!answers.empty()) {
             fileName_ = answers.front();
             answers.pop_front();
         }
     }
-    std::deque<QString> answers;
-    std::vector<DialogShow> shown;
 };
 
 // A main window with scripted services, built fresh for each test.
 struct WindowWithDoubles {
     explicit WindowWithDoubles(RandomScript script = {}) : random(std::move(script))
     {
-        window = std::make_unique<frmMain>(FormServices{random, messages, end, dialog, display});
+        window = std::make_unique<frmMain>(FormServices{random, messages, end, cmDiag});
     }
 
     // Shows the window and makes it the active one, as a user's click would.
@@ -84,6 +95,33 @@ struct WindowWithDoubles {
     T* Find(const QString& name) const
     {
         return window->findChild<T*>(name);
+    }
+    TabContainer* SSTab1() const { return Find<TabContainer>(QStringLiteral("SSTab1")); }
+    QListWidget* lstNums() const { return Find<QListWidget>(QStringLiteral("lstNums")); }
+    QPushButton* cmdGen() const { return Find<QPushButton>(QStringLiteral("cmdGen")); }
+    QPushButton* cmdSearch() const { return Find<QPushButton>(QStringLiteral("cmdSearch")); }
+    QAction* Action(const char* name) const { return Find<QAction>(QString::fromLatin1(name)); }
+    // Member i of a control array, "textNums" or "txtWinNums".
+    QLineEdit* Box(const char* array, std::size_t i) const
+    {
+        return Find<QLineEdit>(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i));
+    }
+    QLineEdit* WinningBox(std::size_t k) const { return Box("txtWinNums", k); }
+
+    // A mouse click on "Generate!", from whichever page is in front.
+    void Generate() const
+    {
+        const int page = SSTab1()->CurrentIndex();
+        SSTab1()->SetCurrentIndex(0);
+        QTest::mouseClick(cmdGen(), Qt::LeftButton);
+        SSTab1()->SetCurrentIndex(page);
+    }
+    void ChooseNew() const { QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier); }
+    // A mouse click on line `row` of the list.
+    void SelectLine(int row) const
+    {
+        const QRect r = lstNums()->visualItemRect(lstNums()->item(row));
+        QTest::mouseClick(lstNums()->viewport(), Qt::LeftButton, {}, r.center());
     }
 
     // Brings up the page that holds `control`, as a user does before looking
@@ -100,9 +138,7 @@ struct WindowWithDoubles {
     RandomScript random;
     MessageLog messages;
     EndRecorder end;
-    DialogScript dialog;
-    // The real modal display: a test closes the window it opens, from a timer.
-    QtWindowDisplay display;
+    DialogScript cmDiag;
     std::unique_ptr<frmMain> window;
 };
 

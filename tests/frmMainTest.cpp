@@ -24,53 +24,34 @@
 namespace lotto {
 namespace {
 
-using testing::RandomScript;
 using testing::Name;
+using testing::RandomScript;
 using testing::WindowWithDoubles;
 
 class MainWindow : public ::testing::Test {
 protected:
     explicit MainWindow(RandomScript script = {}) : ui(std::move(script)) {}
 
-    void SetUp() override
-    {
-        ASSERT_TRUE(ui.ShowActive());
-    }
+    void SetUp() override { ASSERT_TRUE(ui.ShowActive()); }
 
     void TearDown() override { ui.window.reset(); }
 
-    QPushButton* cmdGen() const { return ui.Find<QPushButton>("cmdGen"); }
-    QPushButton* cmdSearch() const { return ui.Find<QPushButton>("cmdSearch"); }
-    QListWidget* lstNums() const { return ui.Find<QListWidget>("lstNums"); }
-    QLineEdit* textNums(int i) const { return ui.Find<QLineEdit>(QStringLiteral("textNums(%1)").arg(i)); }
-    QLineEdit* txtWinNums(int i) const { return ui.Find<QLineEdit>(QStringLiteral("txtWinNums(%1)").arg(i)); }
     QPlainTextEdit* txtResults() const { return ui.Find<QPlainTextEdit>("txtResults"); }
     QLabel* lblResults() const { return ui.Find<QLabel>("lblResults"); }
-    TabContainer* SSTab1() const { return ui.Find<TabContainer>("SSTab1"); }
-    QAction* Action(const char* name) const { return ui.Find<QAction>(name); }
-
-    void Generate() { QTest::mouseClick(cmdGen(), Qt::LeftButton); }
-    void ChooseNew() { QTest::keyClick(ui.window.get(), Qt::Key_N, Qt::ControlModifier); }
-
-    void SelectLine(int row)
-    {
-        const QRect r = lstNums()->visualItemRect(lstNums()->item(row));
-        QTest::mouseClick(lstNums()->viewport(), Qt::LeftButton, {}, r.center());
-    }
 
     QStringList NumberTexts() const
     {
         QStringList texts;
         for (int i = 0; i < 6; ++i)
-            texts << textNums(i)->text();
+            texts << ui.Box("textNums", i)->text();
         return texts;
     }
 
     // Enabled flags of "Generate!", Save, Export and "Search".
     std::array<bool, 4> CommandState() const
     {
-        return {cmdGen()->isEnabled(), Action("mnuSave")->isEnabled(),
-                Action("mnuExport")->isEnabled(), cmdSearch()->isEnabled()};
+        return {ui.cmdGen()->isEnabled(), ui.Action("mnuSave")->isEnabled(),
+                ui.Action("mnuExport")->isEnabled(), ui.cmdSearch()->isEnabled()};
     }
 
     static constexpr std::array<bool, 4> kEmptyListState{true, false, false, false};
@@ -82,29 +63,29 @@ protected:
 TEST_F(MainWindow, OpensInTheInitialState)
 {
     EXPECT_EQ(CommandState(), kEmptyListState);
-    EXPECT_EQ(lstNums()->count(), 0);
+    EXPECT_EQ(ui.lstNums()->count(), 0);
     EXPECT_EQ(NumberTexts(), QStringList(6, QString()));
     EXPECT_TRUE(txtResults()->toPlainText().isEmpty());
     EXPECT_EQ(lblResults()->text(), "Search Results");
     for (int i = 0; i < 7; ++i) {
-        EXPECT_TRUE(txtWinNums(i)->text().isEmpty()) << i;
-        EXPECT_EQ(txtWinNums(i)->isReadOnly(), i >= 1 && i <= 5) << i;
+        EXPECT_TRUE(ui.WinningBox(i)->text().isEmpty()) << i;
+        EXPECT_EQ(ui.WinningBox(i)->isReadOnly(), i >= 1 && i <= 5) << i;
     }
-    EXPECT_EQ(SSTab1()->CurrentIndex(), 0);
-    EXPECT_EQ(QApplication::focusWidget(), SSTab1()->Strip());
+    EXPECT_EQ(ui.SSTab1()->CurrentIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), ui.SSTab1()->Strip());
 }
 
 TEST_F(MainWindow, GenerateListsTheTableAndSwitchesCommands)
 {
-    Generate();
-    ASSERT_EQ(lstNums()->count(), 100);
+    ui.Generate();
+    ASSERT_EQ(ui.lstNums()->count(), 100);
     for (int k = 0; k < 100; ++k) {
-        EXPECT_EQ(lstNums()->item(k)->text().toStdString(),
+        EXPECT_EQ(ui.lstNums()->item(k)->text().toStdString(),
                   SetLine(ui.window->Generator().Sets()[static_cast<std::size_t>(k)]))
             << "line " << k;
     }
     EXPECT_EQ(CommandState(), kGeneratedState);
-    EXPECT_TRUE(lstNums()->selectedItems().isEmpty());
+    EXPECT_TRUE(ui.lstNums()->selectedItems().isEmpty());
     EXPECT_EQ(NumberTexts(), QStringList(6, QString()));
 }
 
@@ -118,64 +99,65 @@ protected:
 
 TEST_F(ViewerWindow, MouseSelectionShowsTheSetWithoutLeadingZeros)
 {
-    Generate();
-    SelectLine(0);
+    ui.Generate();
+    ui.SelectLine(0);
     EXPECT_EQ(NumberTexts(), (QStringList{"7", "12", "23", "31", "40", "45"}));
-    EXPECT_EQ(textNums(5)->palette().color(QPalette::Text), QColor(255, 0, 0));
-    SelectLine(1);
+    EXPECT_EQ(ui.Box("textNums", 5)->palette().color(QPalette::Text), QColor(255, 0, 0));
+    ui.SelectLine(1);
     EXPECT_EQ(NumberTexts(), (QStringList{"3", "9", "27", "33", "41", "2"}));
     EXPECT_EQ(CommandState(), kGeneratedState);
 }
 
 TEST_F(ViewerWindow, ArrowKeysShowEachSetInTurn)
 {
-    Generate();
-    SelectLine(0);
-    QTest::keyClick(lstNums(), Qt::Key_Down);
+    ui.Generate();
+    ui.SelectLine(0);
+    QTest::keyClick(ui.lstNums(), Qt::Key_Down);
     EXPECT_EQ(NumberTexts(), (QStringList{"3", "9", "27", "33", "41", "2"}));
     for (int row = 2; row < 100; ++row) {
-        QTest::keyClick(lstNums(), Qt::Key_Down);
+        QTest::keyClick(ui.lstNums(), Qt::Key_Down);
         const Set& set = ui.window->Generator().Sets()[static_cast<std::size_t>(row)];
-        ASSERT_EQ(textNums(0)->text(), QString::number(set[0])) << "row " << row;
-        ASSERT_EQ(textNums(5)->text(), QString::number(set[5])) << "row " << row;
+        ASSERT_EQ(ui.Box("textNums", 0)->text(), QString::number(set[0])) << "row " << row;
+        ASSERT_EQ(ui.Box("textNums", 5)->text(), QString::number(set[5])) << "row " << row;
     }
-    QTest::keyClick(lstNums(), Qt::Key_Up);
-    EXPECT_EQ(lstNums()->currentRow(), 98);
+    QTest::keyClick(ui.lstNums(), Qt::Key_Up);
+    EXPECT_EQ(ui.lstNums()->currentRow(), 98);
 }
 
 TEST_F(MainWindow, NewEmptiesTheListBoxesAndReportAndKeepsTheRest)
 {
-    Generate();
-    SelectLine(3);
+    ui.Generate();
+    ui.SelectLine(3);
     txtResults()->setPlainText("old report");
     const SetTable table = ui.window->Generator().Sets();
-    SSTab1()->SetCurrentIndex(1);
+    ui.SSTab1()->SetCurrentIndex(1);
 
-    ChooseNew();
-    EXPECT_EQ(lstNums()->count(), 0);
+    ui.ChooseNew();
+    EXPECT_EQ(ui.lstNums()->count(), 0);
     EXPECT_EQ(NumberTexts(), QStringList(6, QString()));
     EXPECT_TRUE(txtResults()->toPlainText().isEmpty());
     EXPECT_EQ(lblResults()->text(), "Search Results");
     EXPECT_EQ(CommandState(), kEmptyListState);
-    EXPECT_EQ(SSTab1()->CurrentIndex(), 1);
+    EXPECT_EQ(ui.SSTab1()->CurrentIndex(), 1);
     EXPECT_EQ(ui.window->Generator().Sets(), table);
 
-    ChooseNew();
-    EXPECT_EQ(lstNums()->count(), 0);
+    ui.ChooseNew();
+    EXPECT_EQ(ui.lstNums()->count(), 0);
     EXPECT_EQ(CommandState(), kEmptyListState);
     EXPECT_EQ(ui.window->Generator().Sets(), table);
 }
 
 TEST_F(MainWindow, NewOnOpeningChangesNothingAndGenerateAfterNewListsAFreshRun)
 {
-    ChooseNew();
+    ui.ChooseNew();
     EXPECT_EQ(CommandState(), kEmptyListState);
-    EXPECT_EQ(lstNums()->count(), 0);
-    Generate();
-    ChooseNew();
-    Generate();
-    EXPECT_EQ(lstNums()->count(), 100);
-    EXPECT_EQ(lstNums()->item(0)->text().toStdString(), SetLine(ui.window->Generator().Sets()[0]));
+    EXPECT_EQ(ui.lstNums()->count(), 0);
+    ui.Generate();
+    ui.ChooseNew();
+    ui.Generate();
+    EXPECT_EQ(ui.lstNums()->count(), 100);
+    EXPECT_EQ(ui.lstNums()->item(0)->text().toStdString(),
+              SetLine(ui.window->Generator().Sets()[0]));
     EXPECT_EQ(NumberTexts(), QStringList(6, QString()));
 }
 
@@ -187,7 +169,10 @@ struct InertKeyCase {
     const char* entry;
 };
 
-void PrintTo(const InertKeyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const InertKeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const InertKeyCase kInertKeys[] = {
     {"ctrl_s_initial", false, Qt::CTRL | Qt::Key_S, "mnuSave"},
@@ -205,14 +190,15 @@ TEST_P(InertKey, RunsNoCommand)
 {
     const InertKeyCase& c = GetParam();
     if (c.afterGenerate)
-        Generate();
+        ui.Generate();
     QObject* entry = ui.window->findChild<QObject*>(c.entry);
     ASSERT_NE(entry, nullptr);
     std::unique_ptr<QSignalSpy> spy;
     if (auto* action = qobject_cast<QAction*>(entry))
         spy = std::make_unique<QSignalSpy>(action, &QAction::triggered);
     else
-        spy = std::make_unique<QSignalSpy>(qobject_cast<QPushButton*>(entry), &QPushButton::clicked);
+        spy =
+            std::make_unique<QSignalSpy>(qobject_cast<QPushButton*>(entry), &QPushButton::clicked);
     QTest::keyClick(QApplication::focusWidget(), c.key.key(), c.key.keyboardModifiers());
     EXPECT_EQ(spy->count(), 0);
 }
@@ -230,23 +216,24 @@ TEST_F(MainWindow, MenusOfferTheirEntriesButNotTheHiddenOnes)
                 shown << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
         }
     }
-    EXPECT_EQ(shown, (QStringList{"File", "New Lotto Sets", "Save Lotto Sets", "-", "Exit", "About",
-                                  "Lotto Ballix"}));
-    EXPECT_EQ(Action("mnuNew")->shortcut(), QKeySequence("Ctrl+N"));
-    EXPECT_EQ(Action("mnuSave")->shortcut(), QKeySequence("Ctrl+S"));
+    EXPECT_EQ(shown, (QStringList{"File", "New Lotto Sets", "Open Lotto Sets...", "Save Lotto Sets",
+                                  "-", "Exit", "About", "Lotto Ballix"}));
+    EXPECT_EQ(ui.Action("mnuNew")->shortcut(), QKeySequence("Ctrl+N"));
+    EXPECT_EQ(ui.Action("mnuOpen")->shortcut(), QKeySequence("Ctrl+O"));
+    EXPECT_EQ(ui.Action("mnuSave")->shortcut(), QKeySequence("Ctrl+S"));
 }
 
 TEST_F(MainWindow, ExitEndsTheProgramWithoutAQuestion)
 {
-    Generate();
-    Action("mnuExit")->trigger();
+    ui.Generate();
+    ui.Action("mnuExit")->trigger();
     EXPECT_EQ(ui.end.ends, 1);
     EXPECT_TRUE(ui.messages.shown.empty());
 }
 
 TEST_F(MainWindow, CloseBoxClosesWithoutAQuestion)
 {
-    Generate();
+    ui.Generate();
     EXPECT_TRUE(ui.window->close());
     EXPECT_FALSE(ui.window->isVisible());
     EXPECT_TRUE(ui.messages.shown.empty());
@@ -262,29 +249,29 @@ TEST_F(MainWindow, TabWalksTheFirstPageInOrder)
         EXPECT_EQ(Name(QApplication::focusWidget()), name);
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), SSTab1()->Strip());
+    EXPECT_EQ(QApplication::focusWidget(), ui.SSTab1()->Strip());
 
-    Generate();  // "Generate!" is now disabled and skipped
-    SSTab1()->Strip()->setFocus();
+    ui.Generate();  // "Generate!" is now disabled and skipped
+    ui.SSTab1()->Strip()->setFocus();
     for (int i = 0; i < 7; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(Name(QApplication::focusWidget()), "textNums(0)");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), SSTab1()->Strip());
+    EXPECT_EQ(QApplication::focusWidget(), ui.SSTab1()->Strip());
 }
 
 TEST_F(MainWindow, CtrlTabSwitchesPagesAndShowsOnlyTheCurrentOne)
 {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_EQ(SSTab1()->CurrentIndex(), 1);
-    EXPECT_TRUE(cmdSearch()->isVisible());
-    EXPECT_FALSE(cmdGen()->isVisible());
+    EXPECT_EQ(ui.SSTab1()->CurrentIndex(), 1);
+    EXPECT_TRUE(ui.cmdSearch()->isVisible());
+    EXPECT_FALSE(ui.cmdGen()->isVisible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_EQ(SSTab1()->CurrentIndex(), 0);
-    EXPECT_FALSE(cmdSearch()->isVisible());
+    EXPECT_EQ(ui.SSTab1()->CurrentIndex(), 0);
+    EXPECT_FALSE(ui.cmdSearch()->isVisible());
 }
 
-TEST_F(MainWindow, WindowIsFixedAtItsPlace)
+TEST_F(MainWindow, WindowIsFixedAtItsPlaceAtEveryScale)
 {
     const QWidget* client = ui.window->centralWidget();
     EXPECT_EQ(client->size(), QSize(TwipsToPixels(5235), TwipsToPixels(9030)));
@@ -299,6 +286,16 @@ TEST_F(MainWindow, WindowIsFixedAtItsPlace)
     EXPECT_EQ(ui.window->palette().color(QPalette::Window), QColor(224, 224, 224));
 }
 
+// Software centres are told the shortest screen that holds the fixed window
+// (the metainfo's display_length). Offscreen the window has no frame; a title
+// bar and a desktop's panel take up to 72 pixels more.
+TEST_F(MainWindow, FitsTheScreenSoftwareCentresAreToldOfAtEveryScale)
+{
+    constexpr int kTitleBarAndPanel = 72;
+    EXPECT_LE(ui.window->frameGeometry().height() + kTitleBarAndPanel, LOTTO_MIN_DISPLAY_LENGTH);
+    EXPECT_LE(ui.window->frameGeometry().width(), LOTTO_MIN_DISPLAY_LENGTH);
+}
+
 // Every control's rectangle on the tab container, in twips, with its font.
 struct PlaceCase {
     const char* name;
@@ -308,30 +305,33 @@ struct PlaceCase {
     bool bold;
 };
 
-void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PlaceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const PlaceCase kPlaces[] = {
     {"Label2", 3720, 720, 735, 255, "MS Sans Serif", 8.25, false},
     {"textNums(0)", 840, 1020, 495, 495, "Verdana", 12, true},
     {"textNums(5)", 3840, 1020, 495, 495, "Verdana", 12, true},
     {"lstNums", 840, 1680, 3615, 6060, "Verdana", 9.75, true},
-    {"cmdGen", 2040, 7920, 1335, 495, nullptr, 0, false},
+    {"cmdGen", 2040, 7920, 1335, 495, "MS Sans Serif", 12, false},
     {"Label1", 3720, 720, 735, 255, "MS Sans Serif", 8.25, false},
     {"txtWinNums(0)", 240, 960, 495, 495, "MS Sans Serif", 12, true},
     {"txtWinNums(6)", 3840, 960, 495, 495, "MS Sans Serif", 12, true},
-    {"cmdSearch", 3240, 1680, 1095, 495, nullptr, 0, false},
+    {"cmdSearch", 3240, 1680, 1095, 495, "MS Sans Serif", 12, false},
     {"lblResults", 120, 2160, 3735, 375, "MS Sans Serif", 12, true},
     {"txtResults", 120, 2520, 4935, 6135, "MS Sans Serif", 9.75, false},
 };
 
 class ControlPlace : public MainWindow, public ::testing::WithParamInterface<PlaceCase> {};
 
-TEST_P(ControlPlace, MatchesItsTwipRectangleAndFont)
+TEST_P(ControlPlace, MatchesItsTwipRectangleAndFontAtEveryScale)
 {
     const PlaceCase& c = GetParam();
     QWidget* control = ui.Find<QWidget>(c.name);
     ASSERT_NE(control, nullptr);
-    const QPoint topLeft = control->mapTo(SSTab1(), QPoint(0, 0));
+    const QPoint topLeft = control->mapTo(ui.SSTab1(), QPoint(0, 0));
     EXPECT_EQ(QRect(topLeft, control->size()),
               QRect(TwipsToPixels(c.left), TwipsToPixels(c.top), TwipsToPixels(c.width),
                     TwipsToPixels(c.height)));
@@ -350,18 +350,18 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, ControlPlace, ::testing::ValuesIn(kPlaces),
                              return name;
                          });
 
-TEST_F(MainWindow, ControlArraysRunInOneRowSixHundredTwipsApart)
+TEST_F(MainWindow, ControlArraysRunInOneRowSixHundredTwipsApartAtEveryScale)
 {
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(textNums(i)->x(), TwipsToPixels(840 + 600 * i)) << i;
+        EXPECT_EQ(ui.Box("textNums", i)->x(), TwipsToPixels(840 + 600 * i)) << i;
     for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(txtWinNums(i)->x(), TwipsToPixels(240 + 600 * i)) << i;
-    EXPECT_EQ(textNums(5)->x(), txtWinNums(6)->x());
+        EXPECT_EQ(ui.WinningBox(i)->x(), TwipsToPixels(240 + 600 * i)) << i;
+    EXPECT_EQ(ui.Box("textNums", 5)->x(), ui.WinningBox(6)->x());
     for (int i = 0; i < 6; ++i)
-        EXPECT_TRUE(textNums(i)->isReadOnly()) << i;
-    EXPECT_EQ(SSTab1()->Strip()->height(), TwipsToPixels(520));
-    EXPECT_EQ(SSTab1()->Strip()->tabText(0), "Generate Numbers");
-    EXPECT_EQ(SSTab1()->Strip()->tabText(1), "Match numbers");
+        EXPECT_TRUE(ui.Box("textNums", i)->isReadOnly()) << i;
+    EXPECT_EQ(ui.SSTab1()->Strip()->height(), TwipsToPixels(520));
+    EXPECT_EQ(ui.SSTab1()->Strip()->tabText(0), "Generate Numbers");
+    EXPECT_EQ(ui.SSTab1()->Strip()->tabText(1), "Match numbers");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace lotto {
 // Makes a top-level window with a thin fixed border: a caption bar with the
 // window's icon, system menu and close button, and no minimise or maximise
 // button. The client area has the given size in twips and cannot be resized.
-// The place is left to the system. A screen reader is told it is a dialog.
+// The place is left to the system.
 void MakeFixedWindow(QWidget& window, const QString& caption, int clientWidthTwips,
                      int clientHeightTwips);
 

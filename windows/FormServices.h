@@ -4,7 +4,6 @@
 #include "MessageBoxService.h"
 #include "ProgramEnd.h"
 #include "RandomSource.h"
-#include "WindowDisplay.h"
 
 namespace lotto {
 
@@ -15,7 +14,6 @@ struct FormServices {
     MessageBoxService& messages;
     ProgramEnd& programEnd;
     CommonDialog& cmDiag;
-    WindowDisplay& display;
 };
 
 }  // namespace lotto

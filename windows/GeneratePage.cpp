@@ -1,11 +1,11 @@
 #include "GeneratePage.h"
 
 #include "Conversions.h"
+#include "FormControls.h"
 #include "FormFonts.h"
 #include "NumberBox.h"
 #include "Twips.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,12 +21,7 @@ GeneratePage::GeneratePage(QWidget* parent) : QWidget(parent)
 
 void GeneratePage::CreateControls()
 {
-    Label2 = new QLabel(QStringLiteral("Bonus"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(FormFont(QStringLiteral("MS Sans Serif"), 8.25));
-    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label2->setTextFormat(Qt::PlainText);
-    PlaceByTwips(*Label2, 3720, 720, 735, 255);
+    Label2 = CreateBonusLabel(this, QStringLiteral("Label2"));
 
     const QFont boxFont = FormFont(QStringLiteral("Verdana"), 12, {.bold = true});
     for (std::size_t i = 0; i < textNums.size(); ++i) {
@@ -35,10 +30,7 @@ void GeneratePage::CreateControls()
         box->setReadOnly(true);
         textNums[i] = box;
     }
-    QPalette bonus = textNums[5]->palette();
-    bonus.setColor(QPalette::Text, QColor(255, 0, 0));
-    bonus.setColor(QPalette::Base, Qt::white);
-    textNums[5]->setPalette(bonus);
+    ShowOnWhite(*textNums[5], QColor(255, 0, 0));
 
     lstNums = new QListWidget(this);
     lstNums->setObjectName(QStringLiteral("lstNums"));
@@ -53,11 +45,8 @@ void GeneratePage::CreateControls()
     connect(lstNums, &QListWidget::itemSelectionChanged, this,
             [this] { emit lineSelected(ListIndex()); });
 
-    cmdGen = new QPushButton(QStringLiteral("Generate!"), this);
-    cmdGen->setObjectName(QStringLiteral("cmdGen"));
-    cmdGen->setAutoDefault(false);
-    cmdGen->setFont(QApplication::font(cmdGen));
-    PlaceByTwips(*cmdGen, 2040, 7920, 1335, 495);
+    cmdGen = CreateCommandButton(this, QStringLiteral("cmdGen"), QStringLiteral("Generate!"), 2040,
+                                 7920, 1335, 495);
     connect(cmdGen, &QPushButton::clicked, this, &GeneratePage::generateClicked);
 }
 
@@ -71,7 +60,7 @@ void GeneratePage::NameControls()
     Label2->setBuddy(textNums.back());
     lstNums->setAccessibleName(QStringLiteral("Generated sets"));
     lstNums->setAccessibleDescription(QStringLiteral("Select a set to show its numbers"));
-    cmdGen->setAccessibleDescription(QStringLiteral("Draws 100 sets of six numbers"));
+    cmdGen->setAccessibleDescription(QStringLiteral("Draws %1 sets of six numbers").arg(kSetCount));
 }
 
 void GeneratePage::AddLines(const std::vector<std::string>& lines)
@@ -108,6 +97,20 @@ void GeneratePage::ClearNumbers()
 {
     for (QLineEdit* box : textNums)
         box->clear();
+}
+
+void GeneratePage::EnableGenerate(bool enabled)
+{
+    cmdGen->setEnabled(enabled);
+}
+
+QList<QWidget*> GeneratePage::TabOrder() const
+{
+    QList<QWidget*> order{lstNums};
+    for (auto box = textNums.rbegin(); box != textNums.rend(); ++box)
+        order.append(*box);
+    order.append(cmdGen);
+    return order;
 }
 
 int GeneratePage::ListIndex() const

@@ -34,9 +34,10 @@ public:
     // The position of the selected line, or -1 when none is selected.
     int ListIndex() const;
 
-    QListWidget* List() const { return lstNums; }
-    QPushButton* GenerateButton() const { return cmdGen; }
-    const std::array<QLineEdit*, kNumbersPerSet>& NumberBoxes() const { return textNums; }
+    void EnableGenerate(bool enabled);
+    // The page's controls in the order Tab visits them: the list, the six
+    // boxes from the bonus back to the first, "Generate!".
+    QList<QWidget*> TabOrder() const;
 
 signals:
     void generateClicked();

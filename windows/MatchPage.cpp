@@ -1,12 +1,12 @@
 #include "MatchPage.h"
 
+#include "FormControls.h"
 #include "FormFonts.h"
 #include "LostFocusLineEdit.h"
 #include "MatchSearch.h"
 #include "NumberBox.h"
 #include "Twips.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -22,39 +22,29 @@ MatchPage::MatchPage(QWidget* parent) : QWidget(parent)
 
 void MatchPage::CreateControls()
 {
-    const QString sansSerif = QStringLiteral("MS Sans Serif");
-
-    Label1 = new QLabel(QStringLiteral("Bonus"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(FormFont(sansSerif, 8.25));
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setTextFormat(Qt::PlainText);
-    PlaceByTwips(*Label1, 3720, 720, 735, 255);
+    Label1 = CreateBonusLabel(this, QStringLiteral("Label1"));
 
     for (std::size_t i = 0; i < txtWinNums.size(); ++i) {
         auto* box = new LostFocusLineEdit(this);
         // The page's font for now; the box's own comes with SetFonts().
-        ShapeNumberBox(*box, QStringLiteral("txtWinNums(%1)").arg(i), 240 + 600 * static_cast<int>(i),
-                       960, font());
+        ShapeNumberBox(*box, QStringLiteral("txtWinNums(%1)").arg(i),
+                       240 + 600 * static_cast<int>(i), 960, font());
         box->setMaxLength(kWinningBoxMaxLength);
+        // The last number and the bonus are black on white on any desktop.
+        if (i >= 5)
+            ShowOnWhite(*box, Qt::black);
         txtWinNums[i] = box;
         connect(box, &QLineEdit::textEdited, this,
                 [this, i](const QString& text) { emit winningBoxTyped(i, text); });
         connect(box, &LostFocusLineEdit::lostFocus, this, [this, i] { emit winningBoxLeft(i); });
     }
 
-    cmdSearch = new QPushButton(QStringLiteral("Search"), this);
-    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
-    cmdSearch->setAutoDefault(false);
-    cmdSearch->setFont(QApplication::font(cmdSearch));
-    PlaceByTwips(*cmdSearch, 3240, 1680, 1095, 495);
+    cmdSearch = CreateCommandButton(this, QStringLiteral("cmdSearch"), QStringLiteral("Search"),
+                                    3240, 1680, 1095, 495);
     connect(cmdSearch, &QPushButton::clicked, this, &MatchPage::searchClicked);
 
-    lblResults = new QLabel(QStringLiteral("Search Results"), this);
-    lblResults->setObjectName(QStringLiteral("lblResults"));
-    lblResults->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblResults->setTextFormat(Qt::PlainText);
-    PlaceByTwips(*lblResults, 120, 2160, 3735, 375);
+    lblResults = CreateLabel(this, QStringLiteral("lblResults"), QStringLiteral("Search Results"),
+                             Qt::AlignLeft | Qt::AlignTop, 120, 2160, 3735, 375);
 
     txtResults = new QPlainTextEdit(this);
     txtResults->setObjectName(QStringLiteral("txtResults"));
@@ -127,6 +117,22 @@ void MatchPage::ShowSearch(const SearchResult& result)
     report.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     txtResults->setPlainText(report);
     lblResults->setText(QString::fromStdString(result.summary));
+}
+
+void MatchPage::EnableSearch(bool enabled)
+{
+    cmdSearch->setEnabled(enabled);
+}
+
+QList<QWidget*> MatchPage::TabOrder() const
+{
+    QList<QWidget*> order;
+    for (std::size_t i = 0; i + 1 < txtWinNums.size(); ++i)
+        order.append(txtWinNums[i]);
+    order.append(cmdSearch);
+    order.append(txtResults);
+    order.append(txtWinNums.back());
+    return order;
 }
 
 void MatchPage::ClearReport()

@@ -30,10 +30,10 @@ public:
     void ShowSearch(const SearchResult& result);
     void ClearReport();
 
-    QPushButton* SearchButton() const { return cmdSearch; }
-    QPlainTextEdit* Report() const { return txtResults; }
-    QLabel* Summary() const { return lblResults; }
-    const std::array<LostFocusLineEdit*, kWinningBoxCount>& WinNums() const { return txtWinNums; }
+    void EnableSearch(bool enabled);
+    // The page's controls in the order Tab visits them: the six winning
+    // boxes, "Search", the report, and last the bonus box.
+    QList<QWidget*> TabOrder() const;
 
 signals:
     void searchClicked();

@@ -24,4 +24,12 @@ void ShapeNumberBox(QLineEdit& box, const QString& name, int leftTwips, int topT
     PlaceByTwips(box, leftTwips, topTwips, 495, 495);
 }
 
+void ShowOnWhite(QLineEdit& box, const QColor& text)
+{
+    QPalette colours = box.palette();
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Text, text);
+    box.setPalette(colours);
+}
+
 }  // namespace lotto

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QString>
 
@@ -15,5 +16,9 @@ QLineEdit* CreateNumberBox(QWidget* page, const QString& name, int leftTwips, in
 // Gives a box made elsewhere (a line edit of another kind) the same look and place.
 void ShapeNumberBox(QLineEdit& box, const QString& name, int leftTwips, int topTwips,
                     const QFont& font);
+
+// Gives the box a white background with the text in the given colour, both
+// fixed, so that no desktop palette puts light text on the white.
+void ShowOnWhite(QLineEdit& box, const QColor& text);
 
 }  // namespace lotto

@@ -1,6 +1,8 @@
 #include "frmAbout.h"
 
+#include "DialogAccessibility.h"
 #include "FixedWindow.h"
+#include "FormControls.h"
 #include "FormFonts.h"
 #include "Twips.h"
 #include "WindowIcons.h"
@@ -13,10 +15,13 @@ frmAbout::frmAbout(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
     MakeFixedWindow(*this, QStringLiteral("About Lotto Ballix"), 4680, 4185);
+    AnnounceAsDialog(*this);
     setWindowIcon(HelpIcon());
     setFont(FormFont(QStringLiteral("Verdana"), 9.75));
+    // A fixed white background, so a fixed dark text on it.
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
     setPalette(white);
 
     CreateControls();
@@ -50,8 +55,8 @@ void frmAbout::CreateControls()
                                      "lotto numbers which you can then save and play yourself or "
                                      "match the up with the winning lotto numbers. "),
                       120, 600, 4095, 1575);
-    Label4 = AddLabel(QStringLiteral("Label4"), QStringLiteral("Programmed by the Ballix team"), 120,
-                      2640, 3375, 495);
+    Label4 = AddLabel(QStringLiteral("Label4"), QStringLiteral("Programmed by the Ballix team"),
+                      120, 2640, 3375, 495);
 
     // The picture box covers the foot of the credit label, below its one line.
     Picture1->raise();
@@ -69,13 +74,10 @@ void frmAbout::NameControls()
 QLabel* frmAbout::AddLabel(const QString& name, const QString& caption, int left, int top,
                            int width, int height)
 {
-    auto* label = new QLabel(caption, this);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QLabel* label =
+        CreateLabel(this, name, caption, Qt::AlignLeft | Qt::AlignTop, left, top, width, height);
     label->setWordWrap(true);
     label->setAutoFillBackground(true);
-    PlaceByTwips(*label, left, top, width, height);
     return label;
 }
 

@@ -1,5 +1,6 @@
 #include "frmHelp.h"
 
+#include "DialogAccessibility.h"
 #include "FixedWindow.h"
 #include "WindowIcons.h"
 
@@ -9,6 +10,7 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmHelp"));
     MakeFixedWindow(*this, QStringLiteral("Help"), 4680, 3030);
+    AnnounceAsDialog(*this);
     setWindowIcon(HelpIcon());
 }
 

@@ -3,26 +3,43 @@
 #include "FilesystemPath.h"
 #include "FormFonts.h"
 #include "GeneratePage.h"
-#include "LostFocusLineEdit.h"
 #include "MatchPage.h"
 #include "MatchSearch.h"
+#include "SetLine.h"
 #include "SetsFile.h"
+#include "SetsFileReader.h"
 #include "TabContainer.h"
 #include "Twips.h"
+#include "WindowDisplay.h"
 #include "WindowIcons.h"
 #include "frmAbout.h"
 #include "frmHelp.h"
 
 #include <QApplication>
 #include <QLayout>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTabBar>
 
 namespace lotto {
+namespace {
+
+QString OpenRefusalText(const SetsFileRefusal& refusal)
+{
+    switch (refusal.kind) {
+    case SetsFileRefusal::Kind::BadLine:
+        return QStringLiteral(
+                   "Can't open that file: line %1 is not six different numbers from 1 to 49")
+            .arg(refusal.number);
+    case SetsFileRefusal::Kind::WrongCount:
+        return QStringLiteral("Can't open that file: it holds %1 sets, not %2")
+            .arg(refusal.number)
+            .arg(kSetCount);
+    case SetsFileRefusal::Kind::Unreadable: break;
+    }
+    return QStringLiteral("Can't open that file, try again");
+}
+
+}  // namespace
 
 frmMain::frmMain(FormServices services, QWidget* parent)
     : QMainWindow(parent), services_(services), generator_(services.random)
@@ -34,9 +51,13 @@ frmMain::frmMain(FormServices services, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(FormFont(QStringLiteral("MS Sans Serif"), 12));
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(224, 224, 224));
-    setPalette(background);
+    // The window's own light grey carries dark text whatever the desktop's
+    // colours are; the tab container paints its pages in the desktop's.
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(224, 224, 224));
+    grey.setColor(QPalette::WindowText, Qt::black);
+    grey.setColor(QPalette::ButtonText, Qt::black);
+    setPalette(grey);
 
     CreatePages();
     CreateMenus();
@@ -64,15 +85,15 @@ void frmMain::CreatePages()
 
     generatePage_ = new GeneratePage;
     SSTab1->AddPage(generatePage_, QStringLiteral("Generate Numbers"));
-    connect(generatePage_, &GeneratePage::generateClicked, this, &frmMain::GenerateClicked);
+    connect(generatePage_, &GeneratePage::generateClicked, this, &frmMain::RunGeneration);
     connect(generatePage_, &GeneratePage::lineSelected, this, &frmMain::ShowSelectedSet);
 
     matchPage_ = new MatchPage;
     SSTab1->AddPage(matchPage_, QStringLiteral("Match numbers"));
     matchPage_->ShowWinningBoxes(winningBoxes_);
-    connect(matchPage_, &MatchPage::winningBoxTyped, this, &frmMain::WinningBoxTyped);
-    connect(matchPage_, &MatchPage::winningBoxLeft, this, &frmMain::WinningBoxLostFocus);
-    connect(matchPage_, &MatchPage::searchClicked, this, &frmMain::SearchClicked);
+    connect(matchPage_, &MatchPage::winningBoxTyped, this, &frmMain::KeepTypedText);
+    connect(matchPage_, &MatchPage::winningBoxLeft, this, &frmMain::RunEntryRules);
+    connect(matchPage_, &MatchPage::searchClicked, this, &frmMain::RunSearch);
 
     SSTab1->SetCurrentIndex(0);
 }
@@ -85,6 +106,8 @@ void frmMain::CreateMenus()
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuNew = AddMenuEntry(mnuFile, QStringLiteral("mnuNew"), QStringLiteral("New Lotto Sets"),
                           QKeySequence(Qt::CTRL | Qt::Key_N), &frmMain::NewSets);
+    mnuOpen = AddMenuEntry(mnuFile, QStringLiteral("mnuOpen"), QStringLiteral("Open Lotto Sets..."),
+                           QKeySequence(Qt::CTRL | Qt::Key_O), &frmMain::OpenSets);
     mnuSave = AddMenuEntry(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("Save Lotto Sets"),
                            QKeySequence(Qt::CTRL | Qt::Key_S), &frmMain::SaveSets);
     // Export and Help are hidden for good: they belong to no menu, so they are
@@ -98,8 +121,8 @@ void frmMain::CreateMenus()
 
     QMenu* mnuAbout = menuBar()->addMenu(QStringLiteral("About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
-    mnuLotto = AddMenuEntry(mnuAbout, QStringLiteral("mnuLotto"), QStringLiteral("Lotto Ballix"), {},
-                            &frmMain::ShowAbout);
+    mnuLotto = AddMenuEntry(mnuAbout, QStringLiteral("mnuLotto"), QStringLiteral("Lotto Ballix"),
+                            {}, &frmMain::ShowAbout);
     mnuHelp = AddMenuEntry(nullptr, QStringLiteral("mnuHelp"), QStringLiteral("Help"),
                            QKeySequence(Qt::Key_F1), &frmMain::ShowHelp);
 }
@@ -118,17 +141,8 @@ QAction* frmMain::AddMenuEntry(QMenu* menu, const QString& name, const QString& 
 
 void frmMain::SetTabOrder()
 {
-    QList<QWidget*> order{SSTab1->Strip(), generatePage_->List()};
-    const auto& numbers = generatePage_->NumberBoxes();
-    for (auto box = numbers.rbegin(); box != numbers.rend(); ++box)
-        order.append(*box);
-    order.append(generatePage_->GenerateButton());
-    const auto& winning = matchPage_->WinNums();
-    for (std::size_t i = 0; i + 1 < winning.size(); ++i)
-        order.append(winning[i]);
-    order.append(matchPage_->SearchButton());
-    order.append(matchPage_->Report());
-    order.append(winning.back());
+    const QList<QWidget*> order =
+        QList<QWidget*>{SSTab1->Strip()} + generatePage_->TabOrder() + matchPage_->TabOrder();
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
     SSTab1->Strip()->setFocus(Qt::OtherFocusReason);
@@ -141,8 +155,8 @@ void frmMain::PlaceWindow()
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     const QSize size = sizeHint();
     const int menuHeight = size.height() - centralWidget()->height();
-    setGeometry(TwipsToPixels(kMainWindowLeftTwips), TwipsToPixels(kMainWindowTopTwips) - menuHeight,
-                size.width(), size.height());
+    setGeometry(TwipsToPixels(kMainWindowLeftTwips),
+                TwipsToPixels(kMainWindowTopTwips) - menuHeight, size.width(), size.height());
 }
 
 void frmMain::Load()
@@ -152,13 +166,13 @@ void frmMain::Load()
 
 void frmMain::SetCommandState(bool generated)
 {
-    generatePage_->GenerateButton()->setEnabled(!generated);
+    generatePage_->EnableGenerate(!generated);
     mnuSave->setEnabled(generated);
     mnuExport->setEnabled(generated);
-    matchPage_->SearchButton()->setEnabled(generated);
+    matchPage_->EnableSearch(generated);
 }
 
-void frmMain::GenerateClicked()
+void frmMain::RunGeneration()
 {
     generatePage_->AddLines(generator_.GenerateSets());
     SetCommandState(true);
@@ -178,6 +192,39 @@ void frmMain::NewSets()
     matchPage_->ClearReport();
     generatePage_->ClearNumbers();
     SetCommandState(false);
+}
+
+void frmMain::OpenSets()
+{
+    // Each time with an empty name, as Save: the dialog remembers no earlier path.
+    services_.cmDiag.SetFileName({});
+    services_.cmDiag.SetFilter(QStringLiteral("Text files (*.txt)|*.txt|All files (*.*)|*.*"));
+    services_.cmDiag.ShowOpen(this);
+    const QString fileName = services_.cmDiag.FileName();
+    if (fileName.isEmpty())
+        return;
+    const SetsFileContent content = ReadSetsFile(ToFilesystemPath(fileName));
+    if (const auto* refusal = std::get_if<SetsFileRefusal>(&content)) {
+        services_.messages.ShowInformation(this, OpenRefusalText(*refusal));
+        return;
+    }
+    ShowOpenedSets(std::get<SetTable>(content));
+}
+
+void frmMain::ShowOpenedSets(const SetTable& sets)
+{
+    // As New, then as a run: the file's sets in the table, their lines in the
+    // list in the program's own form, nothing selected.
+    generatePage_->ClearLines();
+    matchPage_->ClearReport();
+    generatePage_->ClearNumbers();
+    generator_.ReplaceSets(sets);
+    std::vector<std::string> lines;
+    lines.reserve(sets.size());
+    for (const Set& set : sets)
+        lines.push_back(SetLine(set));
+    generatePage_->AddLines(lines);
+    SetCommandState(true);
 }
 
 void frmMain::SaveSets()
@@ -212,19 +259,19 @@ void frmMain::ExitProgram()
     services_.programEnd.End();
 }
 
-void frmMain::WinningBoxTyped(std::size_t index, const QString& text)
+void frmMain::KeepTypedText(std::size_t index, const QString& text)
 {
     if (!winningBoxes_.Type(index, text.toStdString()))
         matchPage_->ShowWinningBoxes(winningBoxes_);
 }
 
-void frmMain::WinningBoxLostFocus(std::size_t index)
+void frmMain::RunEntryRules(std::size_t index)
 {
     winningBoxes_.EntryRules(index);
     matchPage_->ShowWinningBoxes(winningBoxes_);
 }
 
-void frmMain::SearchClicked()
+void frmMain::RunSearch()
 {
     const WinningTexts texts = winningBoxes_.Texts();
     std::optional<SearchResult> result;
@@ -248,7 +295,7 @@ void frmMain::ShowOwned(std::unique_ptr<Window>& window)
     if (window)
         return;
     window = std::make_unique<Window>();
-    services_.display.ShowModal(*window, *this);
+    ShowModal(*window, *this);
     // Closing unloads it: the next showing starts from the window's settings.
     window.reset();
 }

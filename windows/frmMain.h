@@ -13,7 +13,9 @@
 // line puts its set into the six boxes; the winning boxes' texts go through
 // the entry rules as the user leaves each box and, with the table, into the
 // search, whose report and summary the window shows; Save hands the list's
-// lines to the sets file writer and shows a message only when it fails.
+// lines to the sets file writer and shows a message only when it fails; Open
+// has the sets file reader fill the table from a file, whose lines then go
+// into the list as a run's would, or shows why the file gives no sets.
 
 #include "FormServices.h"
 #include "SetGenerator.h"
@@ -57,17 +59,19 @@ private:
     void PlaceWindow();
 
     void Load();
-    void GenerateClicked();
+    void RunGeneration();
     void ShowSelectedSet(int listIndex);
     void NewSets();
+    void OpenSets();
+    void ShowOpenedSets(const SetTable& sets);
     void SaveSets();
     void ExportSets();
     // The name confirmed in the save dialog, or the empty text on cancel.
     QString AskForSaveName(const QString& filter);
     void ExitProgram();
-    void WinningBoxTyped(std::size_t index, const QString& text);
-    void WinningBoxLostFocus(std::size_t index);
-    void SearchClicked();
+    void KeepTypedText(std::size_t index, const QString& text);
+    void RunEntryRules(std::size_t index);
+    void RunSearch();
     void ShowAbout();
     void ShowHelp();
     template <typename Window>
@@ -85,6 +89,7 @@ private:
     GeneratePage* generatePage_ = nullptr;
     MatchPage* matchPage_ = nullptr;
     QAction* mnuNew = nullptr;
+    QAction* mnuOpen = nullptr;
     QAction* mnuSave = nullptr;
     QAction* mnuExport = nullptr;
     QAction* mnuExit = nullptr;

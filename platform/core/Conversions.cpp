@@ -2,12 +2,14 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace lotto {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The mantissa of a numeric text, without its spaces and sign; empty when the
 // text does not follow the grammar.
@@ -92,19 +94,6 @@ std::optional<std::int16_t> TextToInt16(std::string_view text)
 std::string DecimalText(std::int16_t value)
 {
     return std::to_string(value);
-}
-
-std::string WideTwoDigitText(std::int16_t value)
-{
-    std::string digits = std::to_string(std::abs(static_cast<int>(value)));
-    if (digits.size() < 2)
-        digits.insert(0, 2 - digits.size(), '0');
-    return value < 0 ? "-" + digits : digits;
-}
-
-std::string Spaces(std::size_t n)
-{
-    return std::string(n, ' ');
 }
 
 }  // namespace lotto

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,27 +33,13 @@ std::optional<std::int16_t> TextToInt16(std::string_view text);
 // Decimal digits with a leading '-' for negatives, no leading zeros.
 std::string DecimalText(std::int16_t value);
 
-// The "#,00" number format: at least two digits, a leading zero below 10.
-// Inline for the common case, as every generation run formats 600 numbers.
-std::string WideTwoDigitText(std::int16_t value);
-
-// The "#,00" text of a value from 0 to 99, written into out[0] and out[1].
+// The "#,00" text of a value from 0 to 99 (a leading zero below 10), written
+// into out[0] and out[1]. In the header because every generation run writes
+// 600 of them.
 inline void WriteTwoDigits(std::int16_t value, char* out)
 {
     out[0] = static_cast<char>('0' + value / 10);
     out[1] = static_cast<char>('0' + value % 10);
 }
-
-inline std::string TwoDigitText(std::int16_t value)
-{
-    if (value < 0 || value > 99)
-        return WideTwoDigitText(value);
-    std::string text(2, '0');
-    WriteTwoDigits(value, text.data());
-    return text;
-}
-
-// A run of n ASCII spaces.
-std::string Spaces(std::size_t n);
 
 }  // namespace lotto

@@ -1,6 +1,9 @@
 #include "CommonDialog.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 
 namespace lotto {
 namespace {
@@ -13,27 +16,90 @@ QStringList QtNameFilters(const QString& filter)
 {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        filters.append(QStringLiteral("%1 (%2)").arg(parts[i], parts[i + 1]));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        // Qt's "*.*" wants a dot in the name; a saved "sets" has none.
+        const QString pattern =
+            parts[i + 1] == QLatin1String("*.*") ? QStringLiteral("*") : parts[i + 1];
+        filters.append(QStringLiteral("%1 (%2)").arg(parts[i], pattern));
+    }
     return filters;
+}
+
+// Qt's widget dialog reads a typed name that holds double quotes as a list
+// of quoted names, in save mode too: "my "lucky" sets.txt" comes back as
+// "lucky" in the dialog's folder, another file altogether. This dialog takes
+// such a name exactly as typed.
+class LiteralNameDialog final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    // The typed path, where the dialog's own reading of it was set aside.
+    const QString& LiteralPath() const { return literalPath_; }
+
+    void accept() override
+    {
+        auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!edit || !edit->text().contains(QLatin1Char('"'))) {
+            QFileDialog::accept();
+            return;
+        }
+        const QString path = directory().absoluteFilePath(WithHomeFolder(edit->text()));
+        if (QFileInfo(path).isDir()) {
+            // As the dialog does with any folder's name: open it.
+            setDirectory(path);
+            edit->clear();
+            return;
+        }
+        literalPath_ = path;
+        QDialog::accept();
+    }
+
+private:
+    static QString WithHomeFolder(const QString& typed)
+    {
+        if (typed == QLatin1String("~") || typed.startsWith(QLatin1String("~/")))
+            return QDir::homePath() + typed.mid(1);
+        return typed;
+    }
+
+    QString literalPath_;
+};
+
+// Shows the dialog set up for saving or opening and gives the name the user
+// confirmed, or the empty text after a cancel.
+QString AskForName(LiteralNameDialog& dialog, const QString& filter, const QString& fileName)
+{
+    const QStringList filters = QtNameFilters(filter);
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
+    if (!fileName.isEmpty())
+        dialog.selectFile(fileName);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    if (!dialog.LiteralPath().isEmpty())
+        return dialog.LiteralPath();
+    return dialog.selectedFiles().value(0);
 }
 
 }  // namespace
 
 void QtCommonDialog::ShowSave(QWidget* owner)
 {
-    QFileDialog dialog(owner);
+    LiteralNameDialog dialog(owner);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails |
                       QFileDialog::DontConfirmOverwrite);
-    const QStringList filters = QtNameFilters(filter_);
-    if (!filters.isEmpty())
-        dialog.setNameFilters(filters);
-    if (!fileName_.isEmpty())
-        dialog.selectFile(fileName_);
-    const bool confirmed = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    fileName_ = confirmed ? dialog.selectedFiles().constFirst() : QString();
+    fileName_ = AskForName(dialog, filter_, fileName_);
+}
+
+void QtCommonDialog::ShowOpen(QWidget* owner)
+{
+    LiteralNameDialog dialog(owner);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+    fileName_ = AskForName(dialog, filter_, fileName_);
 }
 
 }  // namespace lotto

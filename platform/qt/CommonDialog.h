@@ -6,9 +6,9 @@ class QWidget;
 
 namespace lotto {
 
-// The save dialog as the commands use it: they set the file name and the
-// filter, call ShowSave, and read the file name: the path the user
-// confirmed, or the empty text after a cancel. The filter pairs a shown
+// The file dialog as the commands use it: they set the file name and the
+// filter, call ShowSave or ShowOpen, and read the file name: the path the
+// user confirmed, or the empty text after a cancel. The filter pairs a shown
 // description with a pattern, "description|pattern", further pairs after
 // further bars. Behind an interface so window tests can answer it.
 class CommonDialog {
@@ -18,10 +18,11 @@ public:
     void SetFileName(const QString& fileName) { fileName_ = fileName; }
     const QString& FileName() const { return fileName_; }
     void SetFilter(const QString& filter) { filter_ = filter; }
-    const QString& Filter() const { return filter_; }
 
     // Modal; returns when the user has confirmed a name or cancelled.
     virtual void ShowSave(QWidget* owner) = 0;
+    // The same for a file to read: only an existing file can be confirmed.
+    virtual void ShowOpen(QWidget* owner) = 0;
 
 protected:
     QString fileName_;
@@ -30,10 +31,12 @@ protected:
 
 // On Qt's own file dialog, the same on every platform. It has no title,
 // folder or default suffix of its own and asks nothing before an existing
-// file is replaced.
+// file is replaced. A typed name is the name returned, double quotes and all.
+// "*.*" stands for every file, as on Windows, names without a dot included.
 class QtCommonDialog final : public CommonDialog {
 public:
     void ShowSave(QWidget* owner) override;
+    void ShowOpen(QWidget* owner) override;
 };
 
 }  // namespace lotto

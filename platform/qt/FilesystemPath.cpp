@@ -10,7 +10,8 @@ std::filesystem::path ToFilesystemPath(const QString& path)
     return std::filesystem::path(path.toStdWString());
 #else
     const QByteArray bytes = QFile::encodeName(path);
-    return std::filesystem::path(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return std::filesystem::path(
+        std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 #endif
 }
 

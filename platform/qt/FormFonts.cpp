@@ -17,7 +17,8 @@ const QHash<QString, QStringList>& Substitutes()
         {QStringLiteral("MS Sans Serif"),
          {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
           QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")}},
-        {QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans"), QStringLiteral("Bitstream Vera Sans")}},
+        {QStringLiteral("Verdana"),
+         {QStringLiteral("DejaVu Sans"), QStringLiteral("Bitstream Vera Sans")}},
     };
     return substitutes;
 }

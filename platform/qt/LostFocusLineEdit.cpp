@@ -10,10 +10,8 @@ void LostFocusLineEdit::focusOutEvent(QFocusEvent* event)
     switch (event->reason()) {
     case Qt::ActiveWindowFocusReason:
     case Qt::PopupFocusReason:
-    case Qt::MenuBarFocusReason:
-        return;
-    default:
-        emit lostFocus();
+    case Qt::MenuBarFocusReason: return;
+    default: emit lostFocus();
     }
 }
 

@@ -5,7 +5,8 @@
 
 namespace lotto {
 
-void QtMessageBoxService::ShowInformation(QWidget* owner, const QString& prompt, const QString& title)
+void QtMessageBoxService::ShowInformation(QWidget* owner, const QString& prompt,
+                                          const QString& title)
 {
     QMessageBox box(QMessageBox::Information,
                     title.isEmpty() ? QCoreApplication::applicationName() : title, prompt,

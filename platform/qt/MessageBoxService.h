@@ -14,7 +14,8 @@ public:
 
     // Returns when the user has dismissed the box. An empty title stands for
     // the application's title.
-    virtual void ShowInformation(QWidget* owner, const QString& prompt, const QString& title = {}) = 0;
+    virtual void ShowInformation(QWidget* owner, const QString& prompt,
+                                 const QString& title = {}) = 0;
 };
 
 class QtMessageBoxService final : public MessageBoxService {

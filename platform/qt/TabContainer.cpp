@@ -1,5 +1,7 @@
 #include "TabContainer.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QShortcut>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
@@ -35,6 +37,8 @@ TabContainer::TabContainer(int stripHeight, QWidget* parent)
     strip_->setExpanding(false);
     strip_->setUsesScrollButtons(false);
     strip_->setFocusPolicy(Qt::TabFocus);
+    UseButtonFace();
+    qApp->installEventFilter(this);
     connect(strip_, &QTabBar::currentChanged, this, [this](int index) {
         ShowCurrentPage();
         emit currentChanged(index);
@@ -114,6 +118,34 @@ void TabContainer::StepPage(int step)
         SetCurrentIndex((CurrentIndex() + step + PageCount()) % PageCount());
 }
 
+void TabContainer::UseButtonFace()
+{
+    // Pages and tabs are button-face surfaces in the desktop's colours,
+    // whatever the window around them fixes: the face colour is their window
+    // colour, with the text colour that goes with it. Every role is set
+    // here, so none is taken over from the window.
+    QPalette face = QApplication::palette(this);
+    for (int g = 0; g < QPalette::NColorGroups; ++g) {
+        const auto group = static_cast<QPalette::ColorGroup>(g);
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto role = static_cast<QPalette::ColorRole>(r);
+            face.setColor(group, role, face.color(group, role));
+        }
+        face.setColor(group, QPalette::Window, face.color(group, QPalette::Button));
+        face.setColor(group, QPalette::WindowText, face.color(group, QPalette::ButtonText));
+    }
+    setPalette(face);
+}
+
+bool TabContainer::eventFilter(QObject* watched, QEvent* event)
+{
+    // The application hears of a new desktop palette; a widget whose colours
+    // are all set hears nothing by itself.
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
+        UseButtonFace();
+    return QWidget::eventFilter(watched, event);
+}
+
 void TabContainer::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
@@ -124,8 +156,11 @@ void TabContainer::paintEvent(QPaintEvent*)
     frame.tabBarSize = strip_->sizeHint();
     frame.tabBarRect = strip_->geometry();
     frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-    painter.fillRect(frame.rect, palette().button());
     painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
+    // The style may shade the page; within its frame the page is the face
+    // colour itself, the colour the selected tab is drawn in.
+    const int inset = frame.lineWidth;
+    painter.fillRect(frame.rect.adjusted(inset, inset, -inset, -inset), palette().button());
 }
 
 void TabContainer::resizeEvent(QResizeEvent*)

@@ -34,10 +34,12 @@ signals:
     void currentChanged(int index);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void UseButtonFace();
     void CreatePageKeys();
     void StepPage(int step);
     void ShowCurrentPage();

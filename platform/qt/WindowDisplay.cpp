@@ -1,5 +1,7 @@
 #include "WindowDisplay.h"
 
+#include "X11WindowType.h"
+
 #include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
@@ -29,12 +31,20 @@ private:
 
 }  // namespace
 
-void QtWindowDisplay::ShowModal(QWidget& window, QWidget& owner)
+void ShowModal(QWidget& window, QWidget& owner)
 {
-    // An owned window stays above its owner and has no task bar button.
-    if (window.parentWidget() != &owner)
-        window.setParent(&owner, window.windowFlags() | Qt::Window);
+    // An owned window stays above its owner and has no task bar button. Qt
+    // names the owner to the window system (on X11, WM_TRANSIENT_FOR) only
+    // for a window of the dialog type; the frame keeps the window's own
+    // buttons, and its place is still the window system's choice.
+    if (window.parentWidget() != &owner || window.windowType() != Qt::Dialog)
+        window.setParent(&owner, (window.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     window.setWindowModality(Qt::ApplicationModal);
+    // Announced as a dialog, a modal window with an owner is fastened to its
+    // owner's caption by some window managers (GNOME's), without a caption or
+    // a close button of its own. It stays a normal window.
+    window.winId();
+    MarkNormalX11Window(window);
 
     QEventLoop loop;
     HideWatcher watcher(loop);

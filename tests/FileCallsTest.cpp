@@ -1,0 +1,174 @@
+// Saves whose file calls fail or are refused the way a failing disk or an
+// older kernel does; the calls are this program's own (InterposedFileCalls).
+#include "ChildProcess.h"
+#include "InterposedFileCalls.h"
+#include "SetsFile.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+namespace lotto {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Script;
+using testing::SyncsSeen;
+
+const std::vector<std::string> kLines(100, "07     12     23     31     40     45     ");
+const std::string kOldContent = "the sets saved last week\r\n";
+
+std::string NewBytes()
+{
+    std::string bytes;
+    for (const std::string& line : kLines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+std::optional<std::string> Read(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::set<fs::path> NamesIn(const fs::path& folder)
+{
+    std::set<fs::path> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename());
+    return names;
+}
+
+class FileCalls : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "lotto-calls-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        fs::permissions(folder_, static_cast<fs::perms>(0755));
+        Script() = {};
+        SyncsSeen().clear();
+    }
+
+    void TearDown() override
+    {
+        Script() = {};
+        SyncsSeen().clear();
+        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(folder_);
+    }
+
+    void PutOld(const fs::path& path)
+    {
+        std::ofstream(path, std::ios::binary) << kOldContent;
+        testing::GiveToUnprivilegedUser(path);
+    }
+
+    fs::path folder_;
+};
+
+// A sync that reports EIO: the bytes may never reach the disk, so the save
+// fails, and the old file stays what it was wherever the program can keep it.
+enum class Left { OldBytes, NewBytes, NoFile };
+
+struct SyncFailureCase {
+    const char* name;
+    bool oldFile;
+    bool lockedFolder;  // the folder takes no new file: the save goes in place
+    bool fileSyncFails;
+    bool folderSyncFails;
+    Left left;
+};
+
+void PrintTo(const SyncFailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const SyncFailureCase kSyncFailures[] = {
+    {"file_sync_fails_over_an_old_file", true, false, true, false, Left::OldBytes},
+    {"file_sync_fails_on_a_new_file", false, false, true, false, Left::NoFile},
+    {"file_sync_fails_in_place", true, true, true, false, Left::OldBytes},
+    // The rename is done and cannot be taken back; the save says it may not last.
+    {"folder_sync_fails_after_the_rename", true, false, false, true, Left::NewBytes},
+};
+
+class FailingSync : public FileCalls, public ::testing::WithParamInterface<SyncFailureCase> {};
+
+TEST_P(FailingSync, FailsTheSaveAndLeavesNoOtherFile)
+{
+    const SyncFailureCase& c = GetParam();
+    const fs::path path = folder_ / "sets.txt";
+    if (c.oldFile)
+        PutOld(path);
+    testing::GiveToUnprivilegedUser(folder_);
+    if (c.lockedFolder)
+        fs::permissions(folder_, static_cast<fs::perms>(0555));
+    Script().failFileSync = c.fileSyncFails;
+    Script().failFolderSync = c.folderSyncFails;
+
+    // A normal user's child, so that the locked folder holds for it.
+    const std::optional<int> saved =
+        testing::RunInChild({.unprivileged = true, .fileSizeLimit = {}},
+                            [&] { return WriteSetsFile(path, kLines) ? 1 : 0; });
+    EXPECT_EQ(saved, 0);
+    switch (c.left) {
+    case Left::OldBytes: EXPECT_EQ(Read(path), kOldContent); break;
+    case Left::NewBytes: EXPECT_EQ(Read(path), NewBytes()); break;
+    case Left::NoFile: EXPECT_FALSE(fs::exists(path)); break;
+    }
+    EXPECT_EQ(NamesIn(folder_),
+              c.left == Left::NoFile ? std::set<fs::path>{} : std::set<fs::path>{"sets.txt"});
+}
+
+INSTANTIATE_TEST_SUITE_P(SetsFile, FailingSync, ::testing::ValuesIn(kSyncFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Until its bytes are on the disk the new file has no name, so a crash up
+// to then leaves nothing beside the target; after the rename the folder is
+// synced, so the new name survives a power loss.
+TEST_F(FileCalls, NewFileHasNoNameUntilSyncedAndTheFolderIsSyncedAfterTheRename)
+{
+    const fs::path path = folder_ / "sets.txt";
+    PutOld(path);
+    Script().watched = folder_;
+    ASSERT_TRUE(WriteSetsFile(path, kLines));
+    EXPECT_EQ(Read(path), NewBytes());
+
+    ASSERT_EQ(SyncsSeen().size(), 2u);
+    EXPECT_FALSE(SyncsSeen()[0].ofFolder);
+    EXPECT_EQ(SyncsSeen()[0].names, std::set<fs::path>{"sets.txt"});
+    EXPECT_TRUE(SyncsSeen()[1].ofFolder);
+    EXPECT_EQ(SyncsSeen()[1].names, std::set<fs::path>{"sets.txt"});
+}
+
+TEST_F(FileCalls, WhereUnnamedFilesCannotBeNamedANamedOneIsUsed)
+{
+    const fs::path path = folder_ / "sets.txt";
+    PutOld(path);
+    Script().watched = folder_;
+    Script().refuseLinking = true;
+    ASSERT_TRUE(WriteSetsFile(path, kLines));
+    EXPECT_EQ(Read(path), NewBytes());
+    EXPECT_EQ(NamesIn(folder_), std::set<fs::path>{"sets.txt"});
+
+    // The synced file had a name of its own beside the target.
+    std::optional<std::set<fs::path>> atFileSync;
+    for (const testing::SyncSeen& seen : SyncsSeen()) {
+        if (!seen.ofFolder)
+            atFileSync = seen.names;
+    }
+    ASSERT_TRUE(atFileSync);
+    EXPECT_EQ(atFileSync->size(), 2u);
+}
+
+}  // namespace
+}  // namespace lotto

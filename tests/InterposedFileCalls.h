@@ -1,0 +1,29 @@
+#pragma once
+
+// This test program brings its own fsync and linkat, which the engine's calls
+// reach instead of the C library's: they fail on request the way a failing
+// disk or an older kernel would, and note what the folder held at each sync.
+
+#include <filesystem>
+#include <set>
+#include <vector>
+
+namespace lotto::testing {
+
+struct FileCallScript {
+    bool failFileSync = false;      // fsync of anything but a folder fails with EIO
+    bool failFolderSync = false;    // fsync of a folder fails with EIO
+    bool refuseLinking = false;     // linkat fails: no naming of unnamed files here
+    std::filesystem::path watched;  // the folder whose names each sync notes
+};
+
+struct SyncSeen {
+    bool ofFolder;
+    std::set<std::filesystem::path> names;  // in the watched folder, at that moment
+};
+
+// Both are reset by each test.
+FileCallScript& Script();
+std::vector<SyncSeen>& SyncsSeen();
+
+}  // namespace lotto::testing

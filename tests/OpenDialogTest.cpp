@@ -1,0 +1,132 @@
+// Drives Qt's real file dialog as an open dialog, the way a user does: type
+// a name and press Enter, or press Esc. The child names are Qt's own.
+#include "CommonDialog.h"
+#include "ModalWindows.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace lotto {
+namespace {
+
+const QString kOpenFilter = QStringLiteral("Text files (*.txt)|*.txt|All files (*.*)|*.*");
+
+struct OpenCase {
+    const char* name;
+    const char* typed;  // in the test folder; nullptr presses Esc
+    bool taken;         // the dialog closes and gives the path back
+};
+
+void PrintTo(const OpenCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const OpenCase kOpenCases[] = {
+    {"existing_file", "sets.txt", true},
+    {"existing_file_without_a_dot", "sets", true},
+    {"missing_file_is_not_taken", "missing.txt", false},
+    {"cancel", nullptr, false},
+};
+
+// What the dialog showed, as each file type was chosen in turn.
+struct Seen {
+    bool shown = false;
+    QStringList fileTypes;
+    QList<QStringList> patterns;
+    bool warned = false;
+    bool stayedOpen = false;
+};
+
+class RealOpenDialog : public ::testing::TestWithParam<OpenCase> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder_.isValid());
+        for (const char* name : {"sets.txt", "sets"}) {
+            QFile file(folder_.filePath(QString::fromLatin1(name)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+    }
+    void TearDown() override { timers_ = std::make_unique<QObject>(); }
+
+    void Answer(QFileDialog& dialog, const OpenCase& c, Seen& seen)
+    {
+        seen.shown = true;
+        auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        auto* model = dialog.findChild<QFileSystemModel*>();
+        if (types && model) {
+            for (int i = 0; i < types->count(); ++i) {
+                seen.fileTypes << types->itemText(i);
+                dialog.selectNameFilter(dialog.nameFilters().value(i));
+                seen.patterns << model->nameFilters();
+            }
+        }
+        if (!c.typed) {
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            return;
+        }
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name) {
+            ADD_FAILURE() << "no file name box";
+            dialog.reject();
+            return;
+        }
+        // A missing file gets a warning inside the key press; note it and close it.
+        testing::WhenModalShown<QMessageBox>(
+            timers_.get(),
+            [&seen](QMessageBox& warning) {
+                seen.warned = true;
+                warning.close();
+            },
+            100);
+        // Typed into the name box of the active dialog, which then has the focus.
+        if (!QTest::qWaitForWindowActive(&dialog))
+            ADD_FAILURE() << "the dialog never became the active window";
+        name->setFocus(Qt::MouseFocusReason);
+        name->setText(folder_.filePath(QString::fromLatin1(c.typed)));
+        QTest::keyClick(name, Qt::Key_Return);
+        if (dialog.isVisible()) {
+            seen.stayedOpen = true;
+            dialog.reject();
+        }
+    }
+
+    QTemporaryDir folder_;
+    std::unique_ptr<QObject> timers_ = std::make_unique<QObject>();
+};
+
+TEST_P(RealOpenDialog, OffersBothFileTypesAndTakesOnlyAnExistingFile)
+{
+    const OpenCase& c = GetParam();
+    QtCommonDialog dialog;
+    dialog.SetFileName(QStringLiteral("left over.txt"));
+    dialog.SetFilter(kOpenFilter);
+    Seen seen;
+    testing::WhenModalShown<QFileDialog>(timers_.get(),
+                                         [&](QFileDialog& shown) { Answer(shown, c, seen); });
+
+    dialog.ShowOpen(nullptr);
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.fileTypes, (QStringList{"Text files (*.txt)", "All files (*.*)"}));
+    // "All files" lists names without a dot too, as the saved "sets" has none.
+    EXPECT_EQ(seen.patterns, (QList<QStringList>{{"*.txt"}, {"*"}}));
+    EXPECT_EQ(seen.stayedOpen, c.typed && !c.taken);
+    EXPECT_EQ(seen.warned, c.typed && !c.taken);
+    EXPECT_EQ(dialog.FileName(),
+              c.taken ? folder_.filePath(QString::fromLatin1(c.typed)) : QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(CommonDialog, RealOpenDialog, ::testing::ValuesIn(kOpenCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lotto

@@ -1,0 +1,333 @@
+#include "MatchSearch.h"
+#include "SetLine.h"
+#include "SetsFileReader.h"
+#include "SetsFileSamples.h"
+#include "TabContainer.h"
+#include "WindowDoubles.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace lotto {
+namespace {
+
+using testing::SampleFile;
+using testing::SampleFileWithLine;
+using testing::SampleSets;
+using testing::WindowWithDoubles;
+
+const QString kOpenFilter = QStringLiteral("Text files (*.txt)|*.txt|All files (*.*)|*.*");
+const SetTable kSample = SampleSets();
+
+// Everything on screen and behind it that Open may change, or must not.
+struct WindowState {
+    QStringList lines;
+    QList<int> selectedRows;
+    QStringList boxes;
+    SetTable table;
+    std::array<bool, 4> commands;
+    int page;
+    QString report;
+    QString summary;
+    QStringList winning;
+    QList<bool> locks;
+    Set draw;
+    Number filled;
+    Number candidate;
+    bool operator==(const WindowState&) const = default;
+};
+
+void PrintTo(const WindowState& s, std::ostream* os)
+{
+    *os << s.lines.size() << " lines, " << s.selectedRows.size() << " selected, boxes \""
+        << s.boxes.join(',').toStdString() << "\", page " << s.page << ", summary \""
+        << s.summary.toStdString() << "\", winning \"" << s.winning.join(',').toStdString() << "\"";
+}
+
+constexpr std::array<bool, 4> kGeneratedState{false, true, true, true};
+
+class OpenWindow : public ::testing::Test {
+public:
+    QString At(const QString& name) const { return folder_.filePath(name); }
+
+    QString Put(const QString& name, const std::string& bytes) const
+    {
+        QFile file(At(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        EXPECT_EQ(file.write(bytes.data(), static_cast<qint64>(bytes.size())),
+                  static_cast<qint64>(bytes.size()));
+        return At(name);
+    }
+
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder_.isValid());
+        ASSERT_TRUE(ui.ShowActive());
+    }
+
+    void TearDown() override { ui.window.reset(); }
+
+    QLineEdit* Box(const char* array, int i) const
+    {
+        return ui.Box(array, static_cast<std::size_t>(i));
+    }
+    QListWidget* lstNums() const { return ui.lstNums(); }
+    QPlainTextEdit* txtResults() const { return ui.Find<QPlainTextEdit>("txtResults"); }
+    QLabel* lblResults() const { return ui.Find<QLabel>("lblResults"); }
+    TabContainer* SSTab1() const { return ui.SSTab1(); }
+    void Search() { QTest::mouseClick(ui.cmdSearch(), Qt::LeftButton); }
+
+    // Types a draw into the winning boxes as a user does, box after box,
+    // and leaves the last one; the page shown stays as it was.
+    void EnterDraw(const QStringList& numbers)
+    {
+        const int page = SSTab1()->CurrentIndex();
+        SSTab1()->SetCurrentIndex(1);
+        for (int k = 0; k < numbers.size(); ++k) {
+            QTest::mouseClick(Box("txtWinNums", k), Qt::LeftButton);
+            QTest::keyClicks(Box("txtWinNums", k), numbers[k]);
+        }
+        QTest::mouseClick(txtResults()->viewport(), Qt::LeftButton);
+        SSTab1()->SetCurrentIndex(page);
+    }
+
+    // The user presses Ctrl+O and confirms `answer`; an empty one cancels.
+    void Open(const QString& answer)
+    {
+        ui.cmDiag.answers.push_back(answer);
+        QTest::keyClick(ui.window.get(), Qt::Key_O, Qt::ControlModifier);
+    }
+
+    WindowState State() const
+    {
+        WindowState state{};
+        for (int i = 0; i < lstNums()->count(); ++i)
+            state.lines << lstNums()->item(i)->text();
+        for (const QModelIndex& index : lstNums()->selectionModel()->selectedRows())
+            state.selectedRows << index.row();
+        for (int i = 0; i < 6; ++i)
+            state.boxes << Box("textNums", i)->text();
+        const SetGenerator& generator = ui.window->Generator();
+        state.table = generator.Sets();
+        state.commands = {ui.cmdGen()->isEnabled(), ui.Action("mnuSave")->isEnabled(),
+                          ui.Action("mnuExport")->isEnabled(), ui.cmdSearch()->isEnabled()};
+        state.page = SSTab1()->CurrentIndex();
+        state.report = txtResults()->toPlainText();
+        state.summary = lblResults()->text();
+        for (int k = 0; k < 7; ++k) {
+            state.winning << Box("txtWinNums", k)->text();
+            state.locks << Box("txtWinNums", k)->isReadOnly();
+        }
+        state.draw = generator.Draw();
+        state.filled = generator.Filled();
+        state.candidate = generator.Candidate();
+        return state;
+    }
+
+    static QStringList LinesOf(const SetTable& sets)
+    {
+        QStringList lines;
+        for (const Set& set : sets)
+            lines << QString::fromStdString(SetLine(set));
+        return lines;
+    }
+
+    QTemporaryDir folder_;
+    WindowWithDoubles ui;
+};
+
+const QStringList kDraw{"7", "12", "23", "1", "2", "4", "5"};
+
+TEST_F(OpenWindow, ListsTheFileAsARunWouldAndKeepsTheDrawAndSummary)
+{
+    ui.Generate();
+    ui.SelectLine(3);
+    EnterDraw(kDraw);
+    Search();
+    ASSERT_FALSE(txtResults()->toPlainText().isEmpty());
+    ASSERT_TRUE(ui.messages.shown.empty());
+    // As an editor may leave it: a byte-order mark, LF, numbers without their leading zero.
+    const std::string edited = "\xEF\xBB\xBF" + SampleFile(
+                                                    100,
+                                                    [](const Set& s) {
+                                                        std::string line;
+                                                        for (Number n : s)
+                                                            line += std::to_string(n) + "\t";
+                                                        return line;
+                                                    },
+                                                    "\n");
+    const WindowState before = State();
+
+    Open(Put(QStringLiteral("edited.txt"), edited));
+    ASSERT_TRUE(ui.messages.shown.empty()) << ui.messages.shown[0].prompt.toStdString();
+    ASSERT_EQ(ui.cmDiag.shown.size(), 1u);
+    EXPECT_TRUE(ui.cmDiag.shown[0].forOpening);
+    EXPECT_EQ(ui.cmDiag.shown[0].fileName, QString());
+    EXPECT_EQ(ui.cmDiag.shown[0].filter, kOpenFilter);
+
+    WindowState expected = before;
+    expected.lines = LinesOf(kSample);
+    expected.selectedRows = {};
+    expected.boxes = QStringList(6, QString());
+    expected.table = kSample;
+    expected.commands = kGeneratedState;
+    expected.report = QString();
+    EXPECT_EQ(State(), expected);
+
+    // The opened sets are the ones the search and the viewer now read.
+    Search();
+    const std::optional<SearchResult> result = SearchSets(ui.window->Winning().Texts(), kSample);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(txtResults()->toPlainText(),
+              QString::fromStdString(result->report).replace("\r\n", "\n"));
+    EXPECT_EQ(lblResults()->text().toStdString(), result->summary);
+    ui.SelectLine(5);
+    QStringList shown;
+    for (Number n : kSample[5])
+        shown << QString::number(n);
+    EXPECT_EQ(State().boxes, shown);
+
+    // Saved again, the file is in the program's own form.
+    ui.cmDiag.answers.push_back(At("saved.txt"));
+    QTest::keyClick(ui.window.get(), Qt::Key_S, Qt::ControlModifier);
+    QFile saved(At("saved.txt"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll().toStdString(), SampleFile());
+}
+
+// Open in each command state, on either page: always the file's sets and the
+// Generated state, on the page that was shown.
+enum class Before { Initial, Generated, AfterNew };
+
+struct StateCase {
+    std::string name;
+    Before before;
+    int page;
+};
+
+void PrintTo(const StateCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+std::vector<StateCase> StateCases()
+{
+    std::vector<StateCase> cases;
+    const std::pair<Before, const char*> states[] = {{Before::Initial, "initial"},
+                                                     {Before::Generated, "generated"},
+                                                     {Before::AfterNew, "after_new"}};
+    for (const auto& [state, name] : states) {
+        for (int page : {0, 1})
+            cases.push_back(
+                {std::string(name) + (page == 0 ? "_on_generate_page" : "_on_match_page"), state,
+                 page});
+    }
+    return cases;
+}
+
+class OpenInState : public OpenWindow, public ::testing::WithParamInterface<StateCase> {};
+
+TEST_P(OpenInState, ShowsTheFilesSetsInTheGeneratedState)
+{
+    const StateCase& c = GetParam();
+    if (c.before != Before::Initial)
+        ui.Generate();
+    if (c.before == Before::AfterNew)
+        ui.ChooseNew();
+    SSTab1()->SetCurrentIndex(c.page);
+
+    Open(Put(QStringLiteral("sets.txt"), SampleFile()));
+    EXPECT_TRUE(ui.messages.shown.empty());
+    EXPECT_EQ(State().lines, LinesOf(kSample));
+    EXPECT_EQ(ui.window->Generator().Sets(), kSample);
+    EXPECT_EQ(State().commands, kGeneratedState);
+    EXPECT_EQ(SSTab1()->CurrentIndex(), c.page);
+    // And again, from the Generated state it left.
+    Open(Put(QStringLiteral("other.txt"), SampleFileWithLine(1, "1 2 3 4 5 6")));
+    EXPECT_EQ(State().lines.front(), "01     02     03     04     05     06     ");
+    EXPECT_EQ(ui.window->Generator().Sets()[0], (Set{1, 2, 3, 4, 5, 6}));
+}
+
+INSTANTIATE_TEST_SUITE_P(OpenSets, OpenInState, ::testing::ValuesIn(StateCases()),
+                         [](const auto& info) { return info.param.name; });
+
+// Files that give no sets, and the cancel: nothing changes; one message, or none.
+struct RefusedCase {
+    const char* name;
+    // Makes the file in the folder; returns the name the dialog answers, in the folder.
+    std::function<QString(OpenWindow&)> make;
+    const char* message;  // nullptr: none
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RefusedOpen : public OpenWindow, public ::testing::WithParamInterface<RefusedCase> {};
+
+const RefusedCase kRefused[] = {
+    {"line_is_wrong",
+     [](OpenWindow& w) { return w.Put("sets.txt", SampleFileWithLine(42, "07 12 23 31 40 50")); },
+     "Can't open that file: line 42 is not six different numbers from 1 to 49"},
+    {"count_is_wrong", [](OpenWindow& w) { return w.Put("sets.txt", SampleFile(99)); },
+     "Can't open that file: it holds 99 sets, not 100"},
+    {"empty_file", [](OpenWindow& w) { return w.Put("sets.txt", ""); },
+     "Can't open that file: it holds 0 sets, not 100"},
+    {"missing_file", [](OpenWindow& w) { return w.At("missing.txt"); },
+     "Can't open that file, try again"},
+    {"folder",
+     [](OpenWindow& w) {
+         QDir().mkdir(w.At("folder"));
+         return w.At("folder");
+     },
+     "Can't open that file, try again"},
+    {"larger_than_64_kib",
+     [](OpenWindow& w) {
+         return w.Put("sets.txt", SampleFile() + std::string(kSetsFileMostBytes, '\n'));
+     },
+     "Can't open that file, try again"},
+    {"cancel", [](OpenWindow&) { return QString(); }, nullptr},
+};
+
+TEST_P(RefusedOpen, ChangesNothing)
+{
+    const RefusedCase& c = GetParam();
+    ui.Generate();
+    ui.SelectLine(42);
+    EnterDraw(kDraw);
+    SSTab1()->SetCurrentIndex(1);
+    Search();
+    const WindowState before = State();
+    ASSERT_FALSE(before.report.isEmpty());
+
+    Open(c.make(*this));
+    if (c.message) {
+        ASSERT_EQ(ui.messages.shown.size(), 1u);
+        EXPECT_EQ(ui.messages.shown[0].prompt, c.message);
+        EXPECT_EQ(ui.messages.shown[0].title, QString());
+    } else {
+        EXPECT_TRUE(ui.messages.shown.empty());
+    }
+    EXPECT_EQ(ui.cmDiag.shown.size(), 1u);
+    EXPECT_EQ(State(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(OpenSets, RefusedOpen, ::testing::ValuesIn(kRefused),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lotto

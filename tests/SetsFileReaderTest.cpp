@@ -1,0 +1,271 @@
+#include "ClockMixedRandom.h"
+#include "SetGenerator.h"
+#include "SetsFile.h"
+#include "SetsFileReader.h"
+#include "SetsFileSamples.h"
+
+#include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+#include <chrono>
+#include <fstream>
+#include <future>
+#include <random>
+
+namespace lotto {
+
+void PrintTo(const SetsFileRefusal& r, std::ostream* os)
+{
+    static const char* const kinds[] = {"unreadable", "bad line", "wrong count"};
+    *os << kinds[static_cast<int>(r.kind)] << " " << r.number;
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::SampleFile;
+using testing::SampleFileWithLine;
+using testing::SampleSets;
+using Kind = SetsFileRefusal::Kind;
+
+const SetTable kSample = SampleSets();
+
+SetsFileRefusal BadLine(std::size_t n)
+{
+    return {Kind::BadLine, n};
+}
+SetsFileRefusal Count(std::size_t n)
+{
+    return {Kind::WrongCount, n};
+}
+
+// The numbers as text: two digits (as saved) or as few as needed.
+std::string Joined(const Set& set, const std::string& between, const std::string& after,
+                   bool twoDigits)
+{
+    std::string line;
+    for (std::size_t i = 0; i < set.size(); ++i) {
+        std::string number = std::to_string(set[i]);
+        if (twoDigits && number.size() == 1)
+            number = "0" + number;
+        line += number + (i + 1 < set.size() ? between : after);
+    }
+    return line;
+}
+
+std::string WithoutLastLineEnd(std::string bytes)
+{
+    bytes.resize(bytes.size() - 2);
+    return bytes;
+}
+
+const std::string kBom = "\xEF\xBB\xBF";
+// The saved file padded with blank lines to the largest size that is read.
+std::string PaddedTo(std::size_t size)
+{
+    std::string bytes = SampleFile();
+    while (bytes.size() + 2 <= size)
+        bytes += "\r\n";
+    bytes.resize(size, ' ');
+    return bytes;
+}
+
+// One row: the bytes of a file, and the sets or the refusal they give.
+struct ContentCase {
+    const char* name;
+    std::string bytes;
+    SetsFileContent expected;
+};
+
+void PrintTo(const ContentCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const ContentCase kContents[] = {
+    // What the program and a text editor write.
+    {"as_saved", SampleFile(), kSample},
+    {"lf_line_ends", SampleFile(100, testing::SavedLine, "\n"), kSample},
+    {"line_ends_mixed",
+     SampleFile(50) + SampleFile(100, testing::SavedLine, "\n").substr(50 * (kSetLineLength + 1)),
+     kSample},
+    {"last_line_end_missing", WithoutLastLineEnd(SampleFile()), kSample},
+    {"byte_order_mark", kBom + SampleFile(), kSample},
+    {"single_spaces_no_trailing_blanks",
+     SampleFile(100, [](const Set& s) { return Joined(s, " ", "", true); }), kSample},
+    {"tabs_and_runs_of_blanks",
+     SampleFile(100, [](const Set& s) { return Joined(s, " \t  ", "\t \t", true); }), kSample},
+    {"blanks_before_the_first_number",
+     SampleFile(100, [](const Set& s) { return "  \t" + Joined(s, " ", "", true); }), kSample},
+    {"one_digit_numbers", SampleFile(100, [](const Set& s) { return Joined(s, "  ", "", false); }),
+     kSample},
+    {"empty_and_blank_lines_at_the_end", SampleFile() + "\r\n  \r\n\t\n\n", kSample},
+    {"largest_size_read", PaddedTo(kSetsFileMostBytes), kSample},
+
+    // Counts.
+    {"empty_file", "", Count(0)},
+    {"blank_lines_only", "\r\n   \n\t\r\n", Count(0)},
+    {"byte_order_mark_only", kBom, Count(0)},
+    {"ninety_nine_sets", SampleFile(99), Count(99)},
+    {"one_hundred_and_one_sets", SampleFile(101), Count(101)},
+    {"one_hundred_and_one_without_last_line_end", WithoutLastLineEnd(SampleFile(101)), Count(101)},
+
+    // Lines that are not six different numbers from 1 to 49.
+    {"zero", SampleFileWithLine(5, "0 12 23 31 40 45"), BadLine(5)},
+    {"double_zero", SampleFileWithLine(5, "00 12 23 31 40 45"), BadLine(5)},
+    {"fifty", SampleFileWithLine(100, "07 12 23 31 40 50"), BadLine(100)},
+    {"repeated_number", SampleFileWithLine(2, "07 12 23 31 40 07"), BadLine(2)},
+    {"seven_and_07_repeat", SampleFileWithLine(2, "7 12 23 31 40 07"), BadLine(2)},
+    {"five_numbers", SampleFileWithLine(3, "07 12 23 31 40"), BadLine(3)},
+    {"seven_numbers", SampleFileWithLine(3, "07 12 23 31 40 45 46"), BadLine(3)},
+    {"letter", SampleFileWithLine(4, "07 12 2a 31 40 45"), BadLine(4)},
+    {"letter_o_for_zero", SampleFileWithLine(4, "O7 12 23 31 40 45"), BadLine(4)},
+    {"minus_sign", SampleFileWithLine(6, "-7 12 23 31 40 45"), BadLine(6)},
+    {"plus_sign", SampleFileWithLine(6, "+7 12 23 31 40 45"), BadLine(6)},
+    {"decimal_point", SampleFileWithLine(7, "7.0 12 23 31 40 45"), BadLine(7)},
+    {"three_digits", SampleFileWithLine(8, "007 12 23 31 40 45"), BadLine(8)},
+    {"numbers_run_together", SampleFileWithLine(8, "0712 23 31 40 45 46"), BadLine(8)},
+    {"commas", SampleFileWithLine(9, "07,12,23,31,40,45"), BadLine(9)},
+    {"nul_byte", SampleFileWithLine(10, std::string("07 12 23\0 31 40 45", 18)), BadLine(10)},
+    {"invalid_utf8", SampleFileWithLine(11, "07 12 23 31 40 45 \xFF\xFE"), BadLine(11)},
+    {"non_ascii_digits", SampleFileWithLine(11, "07 12 23 31 40 \xEF\xBC\x94\xEF\xBC\x95"),
+     BadLine(11)},
+    {"byte_order_mark_not_at_the_start", SampleFileWithLine(2, kBom + "07 12 23 31 40 45"),
+     BadLine(2)},
+    {"blank_line_in_the_middle", SampleFileWithLine(51, ""), BadLine(51)},
+    {"bare_cr_line_ends", SampleFile(100, testing::SavedLine, "\r"), BadLine(1)},
+    {"cr_inside_a_line", SampleFileWithLine(12, "07 12 23\r31 40 45"), BadLine(12)},
+    {"bad_line_after_one_hundred", SampleFile() + "hello\r\n", BadLine(101)},
+    {"bad_line_before_a_wrong_count", SampleFile(2) + "x\r\n" + SampleFile(10), BadLine(3)},
+    {"text_file_that_is_no_sets_file", "Dear diary,\r\ntoday I won nothing.\r\n", BadLine(1)},
+};
+
+// A fresh folder per test.
+class ReadFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::random_device random;
+        do
+            folder_ = fs::temp_directory_path() / ("lotto-read-" + std::to_string(random()));
+        while (!fs::create_directory(folder_));
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    fs::path folder_;
+};
+
+// Each row through the parser, and through a file on disk.
+class SetsFileContentCase : public ReadFolder, public ::testing::WithParamInterface<ContentCase> {};
+
+TEST_P(SetsFileContentCase, GivesTheSetsOrTheFirstFault)
+{
+    const ContentCase& c = GetParam();
+    EXPECT_EQ(ParseSetsFile(c.bytes), c.expected);
+    const fs::path path = folder_ / "sets.txt";
+    std::ofstream(path, std::ios::binary) << c.bytes;
+    EXPECT_EQ(ReadSetsFile(path), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(SetsFileReader, SetsFileContentCase, ::testing::ValuesIn(kContents),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Files that are refused whatever they hold, or found despite how they are reached.
+struct FileCase {
+    const char* name;
+    // Makes what the path names, in a fresh folder; returns the path to read.
+    std::function<fs::path(const fs::path& folder)> make;
+    bool readable;
+};
+
+void PrintTo(const FileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+fs::path Put(const fs::path& path, const std::string& bytes, unsigned mode = 0644)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+    fs::permissions(path, static_cast<fs::perms>(mode));
+    return path;
+}
+
+const FileCase kFiles[] = {
+    {"missing_file", [](const fs::path& f) { return f / "missing.txt"; }, false},
+    {"missing_folder", [](const fs::path& f) { return f / "no" / "sets.txt"; }, false},
+    {"empty_path", [](const fs::path&) { return fs::path(); }, false},
+    {"folder",
+     [](const fs::path& f) {
+         fs::create_directory(f / "sets.txt");
+         return f / "sets.txt";
+     },
+     false},
+    {"one_byte_over_the_size_read",
+     [](const fs::path& f) { return Put(f / "sets.txt", PaddedTo(kSetsFileMostBytes + 1)); },
+     false},
+    {"ten_mib",
+     [](const fs::path& f) {
+         const fs::path path = Put(f / "sets.txt", SampleFile());
+         fs::resize_file(path, 10u << 20);
+         return path;
+     },
+     false},
+#ifndef _WIN32
+    // Root could read these anyway; the mode bits refuse them for everyone.
+    {"no_read_bit_at_all",
+     [](const fs::path& f) { return Put(f / "sets.txt", SampleFile(), 0200); }, false},
+    {"mode_zero", [](const fs::path& f) { return Put(f / "sets.txt", SampleFile(), 0); }, false},
+    {"read_only_file", [](const fs::path& f) { return Put(f / "sets.txt", SampleFile(), 0444); },
+     true},
+    {"symbolic_link_to_a_sets_file",
+     [](const fs::path& f) {
+         Put(f / "sets.txt", SampleFile());
+         fs::create_symlink("sets.txt", f / "link.txt");
+         return f / "link.txt";
+     },
+     true},
+    {"fifo_without_a_writer",
+     [](const fs::path& f) {
+         ::mkfifo((f / "sets.txt").c_str(), 0644);
+         return f / "sets.txt";
+     },
+     false},
+    {"device_that_never_ends", [](const fs::path&) { return fs::path("/dev/zero"); }, false},
+#endif
+};
+
+class SetsFileOnDisk : public ReadFolder, public ::testing::WithParamInterface<FileCase> {};
+
+TEST_P(SetsFileOnDisk, IsReadOrRefusedWithoutWaiting)
+{
+    const FileCase& c = GetParam();
+    const fs::path path = c.make(folder_);
+    // A reader that waited for a FIFO's writer or a device's end would never return.
+    auto reading = std::async(std::launch::async, [path] { return ReadSetsFile(path); });
+    ASSERT_EQ(reading.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    const SetsFileContent expected = c.readable
+                                         ? SetsFileContent(kSample)
+                                         : SetsFileContent(SetsFileRefusal{Kind::Unreadable, 0});
+    EXPECT_EQ(reading.get(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(SetsFileReader, SetsFileOnDisk, ::testing::ValuesIn(kFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReadFolder, GivesBackWhatWasGeneratedAndSaved)
+{
+    ClockMixedRandom random;
+    SetGenerator generator(random);
+    const fs::path path = folder_ / "sets.txt";
+    for (int run = 0; run < 20; ++run) {
+        const std::vector<std::string> lines = generator.GenerateSets();
+        ASSERT_TRUE(WriteSetsFile(path, lines));
+        EXPECT_EQ(ReadSetsFile(path), SetsFileContent(generator.Sets())) << "run " << run;
+    }
+}
+
+}  // namespace
+}  // namespace lotto

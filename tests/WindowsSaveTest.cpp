@@ -1,0 +1,420 @@
+// The save's Win32 branch, through the public save call: the cases of the
+// POSIX table that Windows (here: Wine) can make, and the Windows ones, the
+// read-only and hidden attributes and names beyond ASCII. Failures that no
+// real file can be made to show come from the file-call double.
+
+#include "SetLine.h"
+#include "SetsFile.h"
+#include "WindowsFileCalls.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+
+namespace lotto {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FileCallPlan;
+using testing::OpenFileHandles;
+using testing::PlannedFileCalls;
+
+std::vector<std::string> SampleLines()
+{
+    std::vector<std::string> lines;
+    for (int k = 0; k < 100; ++k) {
+        Set set{};
+        for (std::size_t i = 0; i < set.size(); ++i)
+            set[i] = static_cast<Number>((k * 6 + static_cast<int>(i)) % 49 + 1);
+        lines.push_back(SetLine(set));
+    }
+    return lines;
+}
+
+const std::vector<std::string> kLines = SampleLines();
+
+std::string ExpectedBytes()
+{
+    std::string bytes;
+    for (const std::string& line : kLines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+const std::string kOldContent = "the sets saved last week\r\n";
+
+// What a file holds, in words: a failed check then says which content it
+// found instead of printing 4,400 bytes.
+std::string Describe(const std::optional<std::string>& bytes)
+{
+    if (!bytes)
+        return "no file";
+    if (*bytes == ExpectedBytes())
+        return "the lines";
+    if (*bytes == kOldContent)
+        return "the old content";
+    return std::to_string(bytes->size()) + " other bytes";
+}
+
+// Files are read and written with the Win32 calls themselves, so that the
+// test depends on no runtime's idea of wide names.
+std::optional<std::string> Read(const fs::path& path)
+{
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    std::string bytes;
+    char buffer[4096];
+    DWORD got = 0;
+    while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0)
+        bytes.append(buffer, got);
+    CloseHandle(file);
+    return bytes;
+}
+
+void Put(const fs::path& path, const std::string& bytes, DWORD attributes = FILE_ATTRIBUTE_NORMAL)
+{
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE) << GetLastError();
+    DWORD written = 0;
+    EXPECT_TRUE(WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
+    CloseHandle(file);
+    ASSERT_TRUE(SetFileAttributesW(path.c_str(), attributes)) << GetLastError();
+}
+
+// The attributes a user sees and sets in Explorer's properties.
+constexpr DWORD kUserAttributes =
+    FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+
+DWORD UserAttributesOf(const fs::path& path)
+{
+    return GetFileAttributesW(path.c_str()) & kUserAttributes;
+}
+
+std::set<std::wstring> NamesIn(const fs::path& folder)
+{
+    std::set<std::wstring> names;
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((folder / L"*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        const std::wstring name = found.cFileName;
+        if (name != L"." && name != L"..")
+            names.insert(name);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return names;
+}
+
+// The rows' failures, one each.
+FileCallPlan DiskFullAfter(std::size_t bytes)
+{
+    FileCallPlan plan;
+    plan.bytesBeforeDiskFull = bytes;
+    return plan;
+}
+
+FileCallPlan WriteTakesNothing()
+{
+    FileCallPlan plan;
+    plan.writeTakesNothing = true;
+    return plan;
+}
+
+FileCallPlan FlushFails()
+{
+    FileCallPlan plan;
+    plan.flushFails = true;
+    return plan;
+}
+
+FileCallPlan CloseFails()
+{
+    FileCallPlan plan;
+    plan.closeFails = true;
+    return plan;
+}
+
+FileCallPlan MoveFails()
+{
+    FileCallPlan plan;
+    plan.moveFails = true;
+    return plan;
+}
+
+struct Outcome {
+    bool saved;
+    bool handlesLeftOpen;
+    bool operator==(const Outcome&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Outcome& o)
+{
+    return os << (o.saved ? "saved" : "failed") << (o.handlesLeftOpen ? ", a file left open" : "");
+}
+
+Outcome SaveAndCount(const fs::path& path, const FileCallPlan& plan = {})
+{
+    const int before = OpenFileHandles();
+    PlannedFileCalls calls(plan);
+    const bool saved = WriteSetsFile(path, kLines);
+    return {saved, OpenFileHandles() != before};
+}
+
+// A fresh folder per test in the user's temporary folder.
+class WindowsSave : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::random_device seed;
+        folder_ = fs::temp_directory_path() / (L"lotto-sets-" + std::to_wstring(seed()));
+        ASSERT_TRUE(CreateDirectoryW(folder_.c_str(), nullptr)) << GetLastError();
+    }
+
+    void TearDown() override
+    {
+        // A read-only file would refuse to be removed.
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder_))
+            SetFileAttributesW(entry.path().c_str(),
+                               GetFileAttributesW(entry.path().c_str()) & ~kUserAttributes);
+        std::error_code error;
+        fs::remove_all(folder_, error);
+    }
+
+    fs::path At(const std::wstring& name) const { return folder_ / name; }
+
+    fs::path folder_;
+};
+
+// Saves that succeed: the target then holds one copy of the lines, keeps the
+// attributes it had, and the folder holds nothing else.
+struct SaveCase {
+    const char* name;
+    std::wstring fileName;
+    std::optional<std::string> oldContent;
+    DWORD oldAttributes;
+    int saves;
+    FileCallPlan plan;
+};
+
+void PrintTo(const SaveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const SaveCase kSaves[] = {
+    {"new_file", L"sets.txt", std::nullopt, 0, 1, {}},
+    {"over_a_longer_file", L"sets.txt", std::string(10000, 'x'), 0, 1, {}},
+    {"over_a_shorter_file", L"sets.txt", kOldContent, 0, 1, {}},
+    {"twice_to_one_path", L"sets.txt", std::nullopt, 0, 2, {}},
+    {"no_extension_is_added", L"sets", std::nullopt, 0, 1, {}},
+    {"over_a_hidden_file", L"sets.txt", kOldContent, FILE_ATTRIBUTE_HIDDEN, 1, {}},
+    {"german_name",
+     L"Lottozahlen f\u00fcr J\u00fcrgen \u00e4\u00f6\u00df.txt",
+     std::nullopt,
+     0,
+     1,
+     {}},
+    {"greek_name_over_a_file",
+     L"\u03b1\u03c1\u03b9\u03b8\u03bc\u03bf\u03af.txt",
+     kOldContent,
+     0,
+     1,
+     {}},
+    {"chinese_name", L"\u5f69\u7968\u53f7\u7801.txt", std::nullopt, 0, 1, {}},
+    // Beyond the Basic Multilingual Plane: two UTF-16 units for one character.
+    {"name_with_a_four_leaf_clover", L"sets \U0001F340.txt", std::nullopt, 0, 1, {}},
+};
+
+class SuccessfulSave : public WindowsSave, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SuccessfulSave, LeavesOneCopyOfTheLinesAndNoOtherFile)
+{
+    const SaveCase& c = GetParam();
+    const fs::path path = At(c.fileName);
+    if (c.oldContent)
+        Put(path, *c.oldContent, c.oldAttributes == 0 ? FILE_ATTRIBUTE_NORMAL : c.oldAttributes);
+    for (int i = 0; i < c.saves; ++i)
+        EXPECT_EQ(SaveAndCount(path, c.plan), (Outcome{true, false})) << "save " << i + 1;
+    EXPECT_EQ(Describe(Read(path)), "the lines");
+    EXPECT_EQ(UserAttributesOf(path), c.oldAttributes);
+    EXPECT_EQ(NamesIn(folder_), std::set<std::wstring>{c.fileName});
+}
+
+INSTANTIATE_TEST_SUITE_P(Win32, SuccessfulSave, ::testing::ValuesIn(kSaves),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Saves that fail. Each leaves the old file exactly as it was, attributes
+// included, or no file where there was none, no new file of its own, and no
+// file open.
+struct FailureCase {
+    const char* name;
+    std::wstring path;       // in the work folder, which holds a folder "folder"
+    const wchar_t* oldFile;  // made beforehand holding kOldContent, or nullptr
+    DWORD oldAttributes;
+    FileCallPlan plan;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const FailureCase kFailures[] = {
+    {"missing_folder", L"no\\such\\folder\\sets.txt", nullptr, 0, {}},
+    {"folder_given_as_the_path", L"folder", nullptr, 0, {}},
+    {"read_only_file", L"sets.txt", L"sets.txt", FILE_ATTRIBUTE_READONLY, {}},
+    {"read_only_hidden_file",
+     L"sets.txt",
+     L"sets.txt",
+     FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN,
+     {}},
+    {"name_too_long", std::wstring(300, L'n') + L".txt", nullptr, 0, {}},
+    {"name_with_a_nul", std::wstring(L"sets\0.txt", 9), nullptr, 0, {}},
+    {"disk_full_part_way_over_old_file", L"sets.txt", L"sets.txt", 0, DiskFullAfter(1000)},
+    {"disk_full_part_way_on_new_file", L"sets.txt", nullptr, 0, DiskFullAfter(1000)},
+    {"disk_full_at_the_first_byte", L"sets.txt", L"sets.txt", 0, DiskFullAfter(0)},
+    {"write_takes_no_byte", L"sets.txt", L"sets.txt", 0, WriteTakesNothing()},
+    {"flush_fails_over_old_file", L"sets.txt", L"sets.txt", 0, FlushFails()},
+    {"flush_fails_on_new_file", L"sets.txt", nullptr, 0, FlushFails()},
+    {"close_fails", L"sets.txt", L"sets.txt", 0, CloseFails()},
+    {"rename_over_old_file_refused", L"sets.txt", L"sets.txt", 0, MoveFails()},
+    {"rename_of_new_file_refused", L"sets.txt", nullptr, 0, MoveFails()},
+    {"rename_over_hidden_file_refused", L"sets.txt", L"sets.txt", FILE_ATTRIBUTE_HIDDEN,
+     MoveFails()},
+};
+
+class FailedSave : public WindowsSave, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(FailedSave, LeavesTheOldFileAsItWasAndNoOtherFile)
+{
+    const FailureCase& c = GetParam();
+    const fs::path work = At(L"work");
+    ASSERT_TRUE(CreateDirectoryW(work.c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryW((work / L"folder").c_str(), nullptr));
+    std::set<std::wstring> expectedNames{L"folder"};
+    if (c.oldFile) {
+        Put(work / c.oldFile, kOldContent,
+            c.oldAttributes == 0 ? FILE_ATTRIBUTE_NORMAL : c.oldAttributes);
+        expectedNames.insert(c.oldFile);
+    }
+
+    EXPECT_EQ(SaveAndCount(work / c.path, c.plan), (Outcome{false, false}));
+    if (c.oldFile) {
+        EXPECT_EQ(Describe(Read(work / c.oldFile)), "the old content");
+        EXPECT_EQ(UserAttributesOf(work / c.oldFile), c.oldAttributes);
+    }
+    EXPECT_EQ(NamesIn(work), expectedNames);
+    EXPECT_TRUE(NamesIn(work / L"folder").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Win32, FailedSave, ::testing::ValuesIn(kFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowsSave, SameDiskFullLetsASmallerFileThrough)
+{
+    // The room left in the disk-full cases is what fails them, not the double.
+    const fs::path path = At(L"sets.txt");
+    PlannedFileCalls calls(DiskFullAfter(1000));
+    ASSERT_TRUE(WriteSetsFile(path, std::vector<std::string>(kLines.begin(), kLines.begin() + 20)));
+    EXPECT_EQ(Read(path).value().size(), 20u * 44u);
+}
+
+TEST_F(WindowsSave, TargetHeldOpenWithoutDeleteSharingIsKept)
+{
+    // Another program holding the file open, sharing reads and writes but not
+    // its removal, as an editor or a spreadsheet may.
+    const fs::path path = At(L"sets.txt");
+    Put(path, kOldContent);
+    HANDLE holder = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    const bool saved = WriteSetsFile(path, kLines);
+    CloseHandle(holder);
+    // Either the save went through, or it failed and kept the old file; never
+    // a torn file or a file left beside it.
+    EXPECT_EQ(Describe(Read(path)), saved ? "the lines" : "the old content");
+    EXPECT_EQ(NamesIn(folder_), std::set<std::wstring>{L"sets.txt"})
+        << (saved ? "saved" : "failed");
+}
+
+TEST_F(WindowsSave, FolderThatTakesNoNewFile)
+{
+    // Wine shows the Linux root as drive Z:, and no one, root included, may
+    // make a file in /proc. A real Windows (and Wine run as root) has no
+    // such folder to offer a test; a writable file in one, which the save
+    // writes in place, cannot be made here at all.
+    const fs::path proc = L"Z:\\proc";
+    if (GetFileAttributesW(proc.c_str()) == INVALID_FILE_ATTRIBUTES)
+        GTEST_SKIP() << "no folder that refuses new files (Z:\\proc under Wine)";
+    const fs::path path = proc / L"lotto-sets.txt";
+    EXPECT_EQ(SaveAndCount(path), (Outcome{false, false}));
+    EXPECT_EQ(GetFileAttributesW(path.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// The export's file: created or emptied, attributes kept, and closed.
+struct EmptyFileCase {
+    const char* name;
+    std::wstring path;
+    std::optional<std::string> oldContent;
+    DWORD oldAttributes;
+    bool created;
+};
+
+void PrintTo(const EmptyFileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const EmptyFileCase kEmptyFiles[] = {
+    {"new_file", L"page.htm", std::nullopt, 0, true},
+    {"existing_file_emptied", L"page.htm", kOldContent, 0, true},
+    {"hidden_file_emptied", L"page.htm", kOldContent, FILE_ATTRIBUTE_HIDDEN, true},
+    {"read_only_file_refused", L"page.htm", kOldContent, FILE_ATTRIBUTE_READONLY, false},
+    {"non_ascii_name", L"Seite f\u00fcr \u5f69\u7968 \U0001F340.htm", std::nullopt, 0, true},
+    {"missing_folder", L"no\\such\\page.htm", std::nullopt, 0, false},
+    {"folder_given_as_the_path", L"folder", std::nullopt, 0, false},
+};
+
+class EmptyFile : public WindowsSave, public ::testing::WithParamInterface<EmptyFileCase> {};
+
+TEST_P(EmptyFile, IsMadeEmptyOrReportedAsFailed)
+{
+    const EmptyFileCase& c = GetParam();
+    ASSERT_TRUE(CreateDirectoryW(At(L"folder").c_str(), nullptr));
+    const fs::path path = At(c.path);
+    std::set<std::wstring> expectedNames{L"folder"};
+    if (c.oldContent) {
+        Put(path, *c.oldContent, c.oldAttributes == 0 ? FILE_ATTRIBUTE_NORMAL : c.oldAttributes);
+        expectedNames.insert(path.filename().wstring());
+    }
+    if (c.created)
+        expectedNames.insert(path.filename().wstring());
+
+    const int before = OpenFileHandles();
+    EXPECT_EQ(CreateEmptyFile(path), c.created);
+    EXPECT_EQ(OpenFileHandles(), before);
+    if (c.created) {
+        EXPECT_EQ(Read(path), "");
+    } else if (c.oldContent) {
+        EXPECT_EQ(Read(path), *c.oldContent);
+    }
+    if (c.oldContent) {
+        EXPECT_EQ(UserAttributesOf(path), c.oldAttributes);
+    }
+    EXPECT_EQ(NamesIn(folder_), expectedNames);
+}
+
+INSTANTIATE_TEST_SUITE_P(Win32, EmptyFile, ::testing::ValuesIn(kEmptyFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lotto
