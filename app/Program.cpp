@@ -3,12 +3,23 @@
 #include "frmMain.h"
 
 #include <QGuiApplication>
+#include <QPixmapCache>
+#include <QThreadPool>
 
 namespace lotto {
 
 Program::Program()
     : window_(std::make_unique<frmMain>(FormServices{random_, messages_, programEnd_, cmDiag_}))
 {
+    // Qt fills long spans (the frames' vertical lines) on the threads of the
+    // global pool, started by the first paint; by default each of them wakes
+    // 30 s after its last fill to end. Kept waiting instead, an idle program
+    // does not wake at all.
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
+    // The style keeps what it draws in the pixmap cache, whose upkeep wakes
+    // the program 30 s after each paint; without the cache it draws the same
+    // pixels again each time, a few controls at a time.
+    QPixmapCache::setCacheLimit(0);
     window_->show();
 }
 

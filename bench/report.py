@@ -8,14 +8,30 @@ median ratio and the range of the ratios, and the goal.
 """
 import json
 import os
+import shutil
+import signal
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
-BUILD = sys.argv[1] if len(sys.argv) > 1 else "build/bench"
+ARGS = [a for a in sys.argv[1:] if not a.startswith("--")]
+OPTIONS = [a for a in sys.argv[1:] if a.startswith("--")]
+BUILD = ARGS[0] if ARGS else "build/bench"
 REPETITIONS = 15
 PROCESS_RUNS = 21
+# On the real X server: whole rounds of all the programs, one after another
+# in a rotating order; clicks per program start (the first one cold); the
+# idle window, long enough to hold the 30 s expiry of Qt's pool threads.
+X_ROUNDS = 41
+X_CLICKS = 4
+X_IDLE_SECONDS = 35
+for option in OPTIONS:
+    if option.startswith("--x-rounds="):
+        X_ROUNDS = int(option.split("=", 1)[1])
+    if option.startswith("--x-idle="):
+        X_IDLE_SECONDS = int(option.split("=", 1)[1])
 
 # name prefix in the benchmark binaries, binary, goal
 IN_PROCESS = [
@@ -67,14 +83,118 @@ def process_pair(command, floor_command):
 def show(label, measured, floor, goal, unit_name, scale, what):
     ratios = [m / f for m, f in zip(measured, floor)]
     median = statistics.median(ratios)
-    verdict = "ok" if median <= goal else "MISSES GOAL"
+    verdict = "" if goal is None else "ok" if median <= goal else "MISSES GOAL"
     print(f"{label:<14} {statistics.median(measured) * scale:>10.2f} {unit_name:<3}"
           f" {statistics.median(floor) * scale:>10.2f} {unit_name:<3}"
-          f" {median:>6.2f}x  [{min(ratios):.2f}..{max(ratios):.2f}]  <= {goal:<4} {verdict}")
+          f" {median:>6.2f}x  [{min(ratios):.2f}..{max(ratios):.2f}]  <= {goal or '-':<4} {verdict}")
     print(f"{'':<14} {what}")
 
 
+class XServer:
+    """A private Xvfb with a session bus, and one client kept connected."""
+
+    def __enter__(self):
+        self.folder = tempfile.mkdtemp(prefix="lotto-bench-x-")
+        read, write = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as display:
+            number = display.readline().strip()
+        if not number:
+            sys.exit("Xvfb gave no display")
+        runtime = os.path.join(self.folder, "runtime")
+        os.mkdir(runtime, 0o700)
+        self.env = dict(os.environ, DISPLAY=":" + number, XDG_RUNTIME_DIR=runtime)
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                                    env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                    text=True)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self.bus.stdout.readline().strip()
+        # A desktop's window manager stays connected; without a client the
+        # server would reset each time a program closes.
+        self.hold = subprocess.Popen([bench_binary("bench_x_probe"), "--hold"], env=self.env)
+        return self
+
+    def __exit__(self, *_):
+        for process in (self.hold, self.bus, self.xvfb):
+            process.send_signal(signal.SIGTERM)
+            process.wait()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def probe(self, command, options=(), bus=True, words=False):
+        env = self.env if bus else {k: v for k, v in self.env.items() if k != "DBUS_SESSION_BUS_ADDRESS"}
+        out = subprocess.run([bench_binary("bench_x_probe"), *options, "--", *command],
+                             env=env, check=True, capture_output=True, text=True).stdout
+        figures = {}
+        for line in out.splitlines():
+            name, value = line.split()
+            figures.setdefault(name, []).append(value if words else float(value))
+        return figures
+
+
+def bench_binary(name):
+    return os.path.join(BUILD, "bench", name)
+
+
+def x_figures():
+    program = [os.path.join(BUILD, "app", "LottoBallix")]
+    plain = [bench_binary("bench_plain_qt")]
+    minimal = [bench_binary("bench_minimal_qt"), "--stay"]
+    with XServer() as x:
+        def geometry(command):
+            out = subprocess.run(command + ["--probe-geometry"], env=x.env, check=True,
+                                 capture_output=True, text=True).stdout
+            return out.split()
+        clicks = ["--clicks", str(X_CLICKS)]
+        program_clicks = clicks + geometry([bench_binary("bench_startup_probe")])
+        plain_clicks = clicks + geometry(plain)
+        runs = {
+            "program": lambda: x.probe(program, program_clicks),
+            "plain": lambda: x.probe(plain, plain_clicks),
+            "minimal": lambda: x.probe(minimal),
+            "no bus": lambda: x.probe(program, bus=False),
+        }
+        kept = {name: [] for name in runs}
+        names = list(runs)
+        for round_number in range(X_ROUNDS):
+            shift = round_number % len(names)
+            for name in names[shift:] + names[:shift]:
+                kept[name].append(runs[name]())
+
+        def series(name, figure, pick=lambda values: values[0]):
+            return [pick(run[figure]) for run in kept[name]]
+
+        warm = lambda values: statistics.median(values[1:])
+        show("X start-up", series("program", "first-pixels"), series("plain", "first-pixels"),
+             1.0, "ms", 1e0, "process start to the first pixels (XDamage) vs the same UI in plain Qt")
+        show("X start-up", series("program", "first-pixels"), series("minimal", "first-pixels"),
+             1.12, "ms", 1e0, "the same vs a minimal Qt window with a tab widget")
+        show("X no bus", series("no bus", "first-pixels"), series("program", "first-pixels"),
+             None, "ms", 1e0, "first pixels with no session bus address vs with a session bus")
+        show("X click", series("program", "click"), series("plain", "click"),
+             1.0, "ms", 1e0, '"Generate!" first click to the last repaint in the list vs the plain Qt UI')
+        show("X click warm", series("program", "click", warm), series("plain", "click", warm),
+             1.0, "ms", 1e0, "the same, later clicks (after Ctrl+N), median per start")
+
+        # One after another: a program that ends moves the input focus, which
+        # would wake the others.
+        wakeups = {}
+        for name, command in (("program", program), ("plain", plain), ("minimal", minimal)):
+            wakeups[name] = {key: value for key, (value,) in
+                             x.probe(command, ["--idle", str(X_IDLE_SECONDS)], words=True).items()}
+        print(f"{'X idle':<14} wake-ups over {X_IDLE_SECONDS} s once the window is quiet: "
+              + ", ".join(f"{name} {w['idle-wakeups']} ({w['idle-cpu-ticks']} CPU ticks; {w['idle-woken']})"
+                          for name, w in wakeups.items())
+              + "  goal: 0 for the program")
+
+
 def main():
+    if "--x-only" in OPTIONS:
+        x_figures()
+        return
     print(f"{'figure':<14} {'measured':>14} {'floor':>14} {'ratio':>7}  [range]        goal")
     cache = {}
     for prefix, binary, goal, what in IN_PROCESS:
@@ -95,6 +215,7 @@ def main():
     _, _, rss, floor_rss = process_pair([probe, "--generate"], [minimal])
     show("Memory", rss, floor_rss, 1.2, "MiB", 1 / 2**20,
          "peak resident memory after a generation run vs the same minimal Qt window")
+    x_figures()
 
 
 if __name__ == "__main__":

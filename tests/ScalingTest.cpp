@@ -94,6 +94,8 @@ TEST_P(TextFit, ShowsWholeInItsControlAtEveryScale)
     QWidget* window = c.about ? static_cast<QWidget*>(about.get()) : ui.window.get();
     QWidget* control = window->findChild<QWidget*>(c.object);
     ASSERT_NE(control, nullptr);
+    if (!c.about)
+        ui.ShowPageOf(*control);
     if (c.shape == Shape::Tab)
         control = static_cast<TabContainer*>(control)->Strip();
 

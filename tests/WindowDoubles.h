@@ -124,6 +124,17 @@ struct WindowWithDoubles {
         QTest::mouseClick(lstNums()->viewport(), Qt::LeftButton, {}, r.center());
     }
 
+    // Brings up the page that holds `control`, as a user does before looking
+    // at it: a page's own fonts are set when it is first shown.
+    void ShowPageOf(const QWidget& control) const
+    {
+        auto* tabs = Find<TabContainer>(QStringLiteral("SSTab1"));
+        for (int i = 0; i < tabs->PageCount(); ++i) {
+            if (tabs->Page(i)->isAncestorOf(&control))
+                tabs->SetCurrentIndex(i);
+        }
+    }
+
     RandomScript random;
     MessageLog messages;
     EndRecorder end;

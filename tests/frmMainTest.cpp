@@ -336,6 +336,7 @@ TEST_P(ControlPlace, MatchesItsTwipRectangleAndFontAtEveryScale)
               QRect(TwipsToPixels(c.left), TwipsToPixels(c.top), TwipsToPixels(c.width),
                     TwipsToPixels(c.height)));
     if (c.family) {
+        ui.ShowPageOf(*control);
         EXPECT_EQ(control->font().family(), ResolvedFamily(c.family));
         EXPECT_DOUBLE_EQ(control->font().pointSizeF(), c.points);
         EXPECT_EQ(control->font().bold(), c.bold);

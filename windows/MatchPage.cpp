@@ -22,15 +22,13 @@ MatchPage::MatchPage(QWidget* parent) : QWidget(parent)
 
 void MatchPage::CreateControls()
 {
-    const QString sansSerif = QStringLiteral("MS Sans Serif");
-
     Label1 = CreateBonusLabel(this, QStringLiteral("Label1"));
 
-    const QFont boxFont = FormFont(sansSerif, 12, {.bold = true});
     for (std::size_t i = 0; i < txtWinNums.size(); ++i) {
         auto* box = new LostFocusLineEdit(this);
+        // The page's font for now; the box's own comes with SetFonts().
         ShapeNumberBox(*box, QStringLiteral("txtWinNums(%1)").arg(i),
-                       240 + 600 * static_cast<int>(i), 960, boxFont);
+                       240 + 600 * static_cast<int>(i), 960, font());
         box->setMaxLength(kWinningBoxMaxLength);
         // The last number and the bonus are black on white on any desktop.
         if (i >= 5)
@@ -47,17 +45,37 @@ void MatchPage::CreateControls()
 
     lblResults = CreateLabel(this, QStringLiteral("lblResults"), QStringLiteral("Search Results"),
                              Qt::AlignLeft | Qt::AlignTop, 120, 2160, 3735, 375);
-    lblResults->setFont(FormFont(sansSerif, 12, {.bold = true, .underline = true}));
 
     txtResults = new QPlainTextEdit(this);
     txtResults->setObjectName(QStringLiteral("txtResults"));
-    txtResults->setFont(FormFont(sansSerif, 9.75));
     txtResults->setReadOnly(true);
     txtResults->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     txtResults->setTabChangesFocus(true);
     txtResults->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtResults->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     PlaceByTwips(*txtResults, 120, 2520, 4935, 6135);
+}
+
+void MatchPage::showEvent(QShowEvent* event)
+{
+    // The page is hidden when the window opens, and each face and size
+    // loads a font engine through fontconfig: the fonts that only this page
+    // uses wait until it is first shown, before anything on it is painted.
+    if (!fontsSet_) {
+        SetFonts();
+        fontsSet_ = true;
+    }
+    QWidget::showEvent(event);
+}
+
+void MatchPage::SetFonts()
+{
+    const QString sansSerif = QStringLiteral("MS Sans Serif");
+    const QFont boxFont = FormFont(sansSerif, 12, {.bold = true});
+    for (LostFocusLineEdit* box : txtWinNums)
+        box->setFont(boxFont);
+    lblResults->setFont(FormFont(sansSerif, 12, {.bold = true, .underline = true}));
+    txtResults->setFont(FormFont(sansSerif, 9.75));
 }
 
 void MatchPage::NameControls()

@@ -42,15 +42,20 @@ signals:
     // The focus left box `index` for another control of the window.
     void winningBoxLeft(std::size_t index);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void CreateControls();
     void NameControls();
+    void SetFonts();
 
     QLabel* Label1 = nullptr;
     std::array<LostFocusLineEdit*, kWinningBoxCount> txtWinNums{};
     QPushButton* cmdSearch = nullptr;
     QLabel* lblResults = nullptr;
     QPlainTextEdit* txtResults = nullptr;
+    bool fontsSet_ = false;
 };
 
 }  // namespace lotto
