@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ClockMixedRandom.h"
 #include "SetGenerator.h"
 

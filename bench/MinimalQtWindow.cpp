@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor for the whole-process figures: a main window holding a tab widget
 // with two pages, shown, then quit on the first idle moment. With --stay it
 // stays open, for the X probe, which ends it; with --until-painted it ends

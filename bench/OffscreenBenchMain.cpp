@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Window benchmarks run on the offscreen platform, chosen before QApplication exists.
 #include <QApplication>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The "same UI" floor for the X probe: the main window's controls, fonts,
 // places and menus written as a plain Qt program, in one function, with none
 // of the program's layers (no engine, no twips, no font substitution, no tab

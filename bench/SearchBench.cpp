@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ClockMixedRandom.h"
 #include "MatchSearch.h"
 #include "SetGenerator.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's own start-up, ending on the first idle moment after the main
 // window is shown; with --generate it presses "Generate!" first, for the
 // memory figure. It calls exactly what main() calls. With --probe-geometry it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Where the X probe clicks and what it watches, in the window's own pixels:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Measures what a user waits for on a real X server: from starting a program
 // to the first pixels of its window, from a click to the last repaint inside
 // a part of the window, and how often the program wakes while it sits idle.

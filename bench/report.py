@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Runs every benchmark beside its floor and prints the ratios.
 
 Each figure and its floor run interleaved in the same process run, so the

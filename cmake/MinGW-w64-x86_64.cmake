@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-builds for 64-bit Windows with Debian's MinGW-w64 (g++-mingw-w64-x86-64-posix).
 # The posix thread model gives std::thread and <mutex>; the runtime is linked
 # statically, so a test program runs without any DLL beside it. Where Wine is

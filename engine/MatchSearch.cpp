@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MatchSearch.h"
 
 #include "Conversions.h"

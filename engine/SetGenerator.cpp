@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SetGenerator.h"
 
 #include "SetLine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SetLine.h"
 
 #include "Conversions.h"

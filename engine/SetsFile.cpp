@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SetsFile.h"
 
 #include "SafeReplace.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SetsFileReader.h"
 
 #include "SmallFileRead.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WinningBoxes.h"
 
 #include "Conversions.h"

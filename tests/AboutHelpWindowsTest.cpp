@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FormFonts.h"
 #include "Twips.h"
 #include "frmAbout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sweep's texts pasted into the real winning boxes on the offscreen
 // window, each box left afterwards: what the box shows must be what the
 // engine's rules give for what the box took.

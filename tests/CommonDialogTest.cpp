@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drives Qt's real file dialog the way a user does: type a name, press
 // Enter (or Esc). The child names are Qt's own and stable for years.
 #include "CommonDialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program under a light and a dark desktop palette: every text it shows
 // stands out from the background it is drawn on, and the pages are the
 // desktop's button face, joined by their selected tab.

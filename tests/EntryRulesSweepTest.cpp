@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every text of up to two characters, from a set of ASCII and look-alike
 // characters, typed into every winning box in several states of the others.
 #include "Conversions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saves whose file calls fail or are refused the way a failing disk or an
 // older kernel does; the calls are this program's own (InterposedFileCalls).
 #include "ChildProcess.h"

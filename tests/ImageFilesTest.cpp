@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The icon files are read by Windows, not by Qt, so their structure is checked
 // here byte by byte: the directory, and each image's own bitmap header.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "InterposedFileCalls.h"
 
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // This test program brings its own fsync and linkat, which the engine's calls

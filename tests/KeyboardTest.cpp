@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ModalWindows.h"
 #include "TabContainer.h"
 #include "WindowDoubles.h"

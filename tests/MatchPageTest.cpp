@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "EntryRuleCases.h"
 #include "MatchSearch.h"
 #include "TabContainer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Window tests run without a display: the offscreen platform is chosen here,
 // before QApplication exists, because test discovery runs this binary without
 // the test's environment. The home folder is chosen here for the same reason.

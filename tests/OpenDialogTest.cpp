@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drives Qt's real file dialog as an open dialog, the way a user does: type
 // a name and press Enter, or press Esc. The child names are Qt's own.
 #include "CommonDialog.h"

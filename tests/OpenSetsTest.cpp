@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "GeneratePageState.h"
 #include "MatchSearch.h"
 #include "SetLine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A save that waits on a pipe would hang its test for good. If the test is

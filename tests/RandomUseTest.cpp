@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Seeded runs of random user actions on the offscreen main window. After
 // every action the window must agree with a small model of what that action
 // may change. Input goes to the window as the window system delivers it.

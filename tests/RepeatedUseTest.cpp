@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Commands repeated many times must not make the program grow: the heap in
 // use, the windows and the objects after the repeats are what they were after
 // a few. In the sanitizer build LeakSanitizer also looks for lost memory.

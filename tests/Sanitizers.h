@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // LOTTO_ADDRESS_SANITIZER is defined in the sanitizer build, by gcc or clang.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // These tests run at every scale factor that tests/CMakeLists.txt gives them
 // through QT_SCALE_FACTOR, beside the tests of the controls' places.
 #include "TabContainer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ClockMixedRandom.h"
 #include "RandomScript.h"
 #include "SetGenerator.h"

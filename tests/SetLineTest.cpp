@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SetLine.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Sets files for the reader's tests: a table of 100 different sets, and the

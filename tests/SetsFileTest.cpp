@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sets file's format: the bytes made from the lines. How they reach the
 // disk safely is SafeReplace's job and tested there.
 #include "SetLine.h"

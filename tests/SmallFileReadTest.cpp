@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bounded read of a small file: what it refuses whatever the file holds,
 // what it finds despite how the file is reached, and that it never waits.
 #include "SampleContent.h"

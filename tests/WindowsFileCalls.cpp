@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WindowsFileCalls.h"
 
 #include <algorithm>

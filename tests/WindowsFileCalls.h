@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A test double for the Windows file calls a save makes, in one seam: the

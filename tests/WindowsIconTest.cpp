@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's icon as Windows finds it in the executable: windres compiled
 // windows/resources/lotto.rc into this test program as it does into the
 // program, and every image of lotto.ico must be there and load.

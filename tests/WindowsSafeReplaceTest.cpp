@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The safe replace's Win32 branch, through its public calls: the cases of the
 // POSIX table that Windows (here: Wine) can make, and the Windows ones, the
 // read-only and hidden attributes and names beyond ASCII. Failures that no

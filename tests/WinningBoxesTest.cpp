@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "EntryRuleCases.h"
 #include "WinningBoxes.h"
 

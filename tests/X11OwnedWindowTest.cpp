@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window manager is told about the About and Help windows, read
 // back from the X server. Runs only on the xcb platform: tests/CMakeLists.txt
 // runs it under Xvfb; on the offscreen platform it skips.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FormFonts.h"
 #include "SetLine.h"
 #include "TabContainer.h"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Starts the program where no display can be opened: it must say so in one
 # line of its own, naming the variable it looked at, and end with status 1,
 # not abort (status 134, a core file and Qt's advice to reinstall).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FormControls.h"
 
 #include "FormFonts.h"

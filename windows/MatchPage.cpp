@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MatchPage.h"
 
 #include "FormControls.h"

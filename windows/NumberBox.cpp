@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "NumberBox.h"
 
 #include "Twips.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The program in layers. engine/ holds the logic and knows no windows: the

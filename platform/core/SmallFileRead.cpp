@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SmallFileRead.h"
 
 #include <algorithm>

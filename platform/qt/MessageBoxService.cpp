@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MessageBoxService.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TabContainer.h"
 
 #include <QApplication>

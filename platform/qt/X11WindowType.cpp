@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "X11WindowType.h"
 
 #include <QGuiApplication>

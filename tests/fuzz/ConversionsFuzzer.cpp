@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes go through the numeric test and the two conversions, which must
 // agree with each other and with a second reading of the grammar: a regular
 // expression for its shape and the C library's strtod for its value.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes go through the sets file parser, which must not crash or read
 // out of bounds (the sanitizers watch), and must agree with a second
 // reading of the format made another way: lines cut into words first, each

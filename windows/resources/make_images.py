@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Draw every image Lotto Ballix ships, from nothing but code.
 
 The program's artwork is generated rather than painted by hand so that it can
