@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <optional>
@@ -18,6 +20,23 @@ namespace lotto {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Whether this system lets a process give a name to a file made without one,
+// in the way the save tries last (through /proc, which needs no privilege).
+bool UnnamedFilesCanBeNamedIn(const fs::path& folder)
+{
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY, 0600);
+    if (fd < 0)
+        return false;
+    const fs::path name = folder / "probe";
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    const bool named =
+        ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    ::close(fd);
+    if (named)
+        fs::remove(name);
+    return named;
+}
 using testing::kNewBytes;
 using testing::kOldContent;
 using testing::NamesIn;
@@ -116,6 +135,9 @@ INSTANTIATE_TEST_SUITE_P(SafeReplace, FailingSync, ::testing::ValuesIn(kSyncFail
 // synced, so the new name survives a power loss.
 TEST_F(FileCalls, NewFileHasNoNameUntilSyncedAndTheFolderIsSyncedAfterTheRename)
 {
+    if (!UnnamedFilesCanBeNamedIn(folder_))
+        GTEST_SKIP()
+            << "files without a name cannot be named here; the named fallback is tested below";
     const fs::path path = folder_ / "sets.txt";
     PutOld(path);
     Script().watched = folder_;
