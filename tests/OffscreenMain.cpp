@@ -41,7 +41,7 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument.starts_with(kScaleFactor))
-            qputenv("QT_SCALE_FACTOR", QByteArray(argument.substr(kScaleFactor.size())));
+            qputenv("QT_SCALE_FACTOR", argument.substr(kScaleFactor.size()).data());
     }
     // Each run keeps to an empty home folder of its own, removed at the end:
     // what Qt writes there (the file dialog's history, caches) never reaches
