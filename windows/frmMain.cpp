@@ -6,6 +6,7 @@
 #include "GeneratePage.h"
 #include "MatchPage.h"
 #include "MatchSearch.h"
+#include "PrizeTiers.h"
 #include "SafeReplace.h"
 #include "SetLine.h"
 #include "SetsFile.h"
@@ -16,6 +17,7 @@
 #include "WindowIcons.h"
 #include "frmAbout.h"
 #include "frmHelp.h"
+#include "frmPrizes.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -112,6 +114,9 @@ void frmMain::CreateMenus()
                            QKeySequence(Qt::CTRL | Qt::Key_O), &frmMain::OpenSets);
     mnuSave = AddMenuEntry(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("Save Lotto Sets"),
                            QKeySequence(Qt::CTRL | Qt::Key_S), &frmMain::SaveSets);
+    mnuPrizes =
+        AddMenuEntry(mnuFile, QStringLiteral("mnuPrizes"), QStringLiteral("Check Prizes..."),
+                     QKeySequence(Qt::CTRL | Qt::Key_K), &frmMain::CheckPrizes);
     // Export and Help are hidden for good: they belong to no menu, so they are
     // not offered and their shortcuts do nothing, but the commands exist.
     mnuExport = AddMenuEntry(nullptr, QStringLiteral("mnuExport"),
@@ -171,6 +176,7 @@ void frmMain::SetCommandState(bool generated)
     generatePage_->EnableGenerate(!generated);
     mnuSave->setEnabled(generated);
     mnuExport->setEnabled(generated);
+    mnuPrizes->setEnabled(generated);
     matchPage_->EnableSearch(generated);
 }
 
@@ -289,14 +295,14 @@ void frmMain::RunSearch()
     matchPage_->ShowSearch(*result);
 }
 
-template <typename Window>
-void frmMain::ShowOwned(std::unique_ptr<Window>& window)
+template <typename Window, typename... Arguments>
+void frmMain::ShowOwned(std::unique_ptr<Window>& window, const Arguments&... arguments)
 {
     // The window is modal, so it can only be asked for again from code while
     // it is open; the one already shown is enough.
     if (window)
         return;
-    window = std::make_unique<Window>();
+    window = std::make_unique<Window>(arguments...);
     ShowModal(*window, *this);
     // Closing unloads it: the next showing starts from the window's settings.
     window.reset();
@@ -310,6 +316,19 @@ void frmMain::ShowAbout()
 void frmMain::ShowHelp()
 {
     ShowOwned(help_);
+}
+
+void frmMain::CheckPrizes()
+{
+    // The texts as they stand: a box still being typed into counts as typed.
+    const std::optional<Draw> draw = ReadDraw(winningBoxes_.Texts());
+    if (!draw) {
+        services_.messages.ShowInformation(
+            this, QStringLiteral("Type six different numbers from 1 to 49 and a bonus number that "
+                                 "is not one of them"));
+        return;
+    }
+    ShowOwned(prizes_, *draw, RankSets(generator_.Sets(), *draw));
 }
 
 }  // namespace lotto

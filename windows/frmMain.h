@@ -16,7 +16,9 @@
 // search, whose report and summary the window shows; Save hands the list's
 // lines to the sets file writer and shows a message only when it fails; Open
 // has the sets file reader fill the table from a file, whose lines then go
-// into the list as a run's would, or shows why the file gives no sets.
+// into the list as a run's would, or shows why the file gives no sets; Check
+// Prizes reads the winning boxes' texts as a draw, has the engine rank the
+// table's sets by prize tier and shows the ranking in a window of its own.
 
 #include "FormServices.h"
 #include "SetGenerator.h"
@@ -33,6 +35,7 @@ namespace lotto {
 
 class frmAbout;
 class frmHelp;
+class frmPrizes;
 class GeneratePage;
 class MatchPage;
 class TabContainer;
@@ -73,10 +76,11 @@ private:
     void KeepTypedText(std::size_t index, const QString& text);
     void RunEntryRules(std::size_t index);
     void RunSearch();
+    void CheckPrizes();
     void ShowAbout();
     void ShowHelp();
-    template <typename Window>
-    void ShowOwned(std::unique_ptr<Window>& window);
+    template <typename Window, typename... Arguments>
+    void ShowOwned(std::unique_ptr<Window>& window, const Arguments&... arguments);
 
     // Generated: the list holds a run's sets. Otherwise it is empty (Initial and After New).
     void SetCommandState(bool generated);
@@ -92,6 +96,7 @@ private:
     QAction* mnuNew = nullptr;
     QAction* mnuOpen = nullptr;
     QAction* mnuSave = nullptr;
+    QAction* mnuPrizes = nullptr;
     QAction* mnuExport = nullptr;
     QAction* mnuExit = nullptr;
     QAction* mnuLotto = nullptr;
@@ -100,6 +105,7 @@ private:
     // Each exists only while it is shown.
     std::unique_ptr<frmAbout> about_;
     std::unique_ptr<frmHelp> help_;
+    std::unique_ptr<frmPrizes> prizes_;
 };
 
 }  // namespace lotto
