@@ -290,7 +290,8 @@ TEST_F(AccessibleMainWindow, MenuBarSpeaksTheEntriesItOffers)
         }
     }
     EXPECT_EQ(spoken, (QStringList{"File", "New Lotto Sets", "Open Lotto Sets...",
-                                   "Save Lotto Sets", "-", "Exit", "About", "Lotto Ballix"}));
+                                   "Save Lotto Sets", "Print Lotto Sets...", "Copy Lotto Sets", "-",
+                                   "Exit", "About", "Lotto Ballix"}));
 }
 
 // The names stay put while the values follow what the window shows, so a

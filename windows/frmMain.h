@@ -16,7 +16,9 @@
 // search, whose report and summary the window shows; Save hands the list's
 // lines to the sets file writer and shows a message only when it fails; Open
 // has the sets file reader fill the table from a file, whose lines then go
-// into the list as a run's would, or shows why the file gives no sets.
+// into the list as a run's would, or shows why the file gives no sets; Print
+// has the engine lay the table out for the chosen paper and the printer
+// print it; Copy puts the bytes Save would write on the clipboard.
 
 #include "FormServices.h"
 #include "SetGenerator.h"
@@ -67,6 +69,9 @@ private:
     void ShowOpenedSets(const SetTable& sets);
     void SaveSets();
     void ExportSets();
+    void PrintSets();
+    QStringList PrintHeading() const;
+    void CopySets();
     // The name confirmed in the save dialog, or the empty text on cancel.
     QString AskForSaveName(const QString& filter);
     void ExitProgram();
@@ -85,6 +90,10 @@ private:
     SetGenerator generator_;
     // The winning boxes' texts and locks; the boxes on screen mirror them.
     WinningBoxes winningBoxes_;
+    // The file the sets last came from or went to in this run, and whether
+    // the sets listed now are the ones in it (a new run's are not).
+    QString lastSetsFile_;
+    bool listInLastSetsFile_ = false;
 
     TabContainer* SSTab1 = nullptr;
     GeneratePage* generatePage_ = nullptr;
@@ -92,6 +101,8 @@ private:
     QAction* mnuNew = nullptr;
     QAction* mnuOpen = nullptr;
     QAction* mnuSave = nullptr;
+    QAction* mnuPrint = nullptr;
+    QAction* mnuCopy = nullptr;
     QAction* mnuExport = nullptr;
     QAction* mnuExit = nullptr;
     QAction* mnuLotto = nullptr;
