@@ -151,6 +151,10 @@ class PrintOutcome : public PrintWindow, public ::testing::WithParamInterface<Ou
 TEST_P(PrintOutcome, ShowsTheMessageOnlyWhenThePrintFails)
 {
     const OutcomeCase& c = GetParam();
+#ifdef Q_OS_WIN
+    if (c.qtDialog)
+        GTEST_SKIP() << "Windows' own print dialog takes no keys a test can send it";
+#endif
     ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("folder")));
     ui.Generate();
     ui.SelectLine(7);

@@ -5,8 +5,8 @@
 // set generator with its table, the rules of the winning boxes, the match
 // search and the sets file. platform/ holds the services the engine and the
 // windows call: a random source and text conversions in plain C++, and on Qt
-// the twip placement, fonts, tab container, message box, save dialog, modal
-// display and program end.
+// the twip placement, fonts, tab container, message box, save dialog,
+// printer, modal display and program end.
 // windows/ holds this main window and the About and Help windows.
 //
 // Data flows one way through each command: "Generate!" runs the generator,
