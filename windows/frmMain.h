@@ -5,8 +5,8 @@
 // set generator with its table, the rules of the winning boxes, the match
 // search and the sets file. platform/ holds the services the engine and the
 // windows call: a random source and text conversions in plain C++, and on Qt
-// the twip placement, fonts, tab container, message box, save dialog, modal
-// display and program end.
+// the twip placement, fonts, tab container, message box, save dialog,
+// printer, modal display and program end.
 // windows/ holds this main window and the About and Help windows.
 //
 // Data flows one way through each command: "Generate!" runs the generator,
@@ -18,7 +18,9 @@
 // has the sets file reader fill the table from a file, whose lines then go
 // into the list as a run's would, or shows why the file gives no sets; Check
 // Prizes reads the winning boxes' texts as a draw, has the engine rank the
-// table's sets by prize tier and shows the ranking in a window of its own.
+// table's sets by prize tier and shows the ranking in a window of its own;
+// Print has the engine lay the table out for the chosen paper and the printer
+// print it; Copy puts the bytes Save would write on the clipboard.
 
 #include "FormServices.h"
 #include "SetGenerator.h"
@@ -70,6 +72,9 @@ private:
     void ShowOpenedSets(const SetTable& sets);
     void SaveSets();
     void ExportSets();
+    void PrintSets();
+    QStringList PrintHeading() const;
+    void CopySets();
     // The name confirmed in the save dialog, or the empty text on cancel.
     QString AskForSaveName(const QString& filter);
     void ExitProgram();
@@ -89,6 +94,10 @@ private:
     SetGenerator generator_;
     // The winning boxes' texts and locks; the boxes on screen mirror them.
     WinningBoxes winningBoxes_;
+    // The file the sets last came from or went to in this run, and whether
+    // the sets listed now are the ones in it (a new run's are not).
+    QString lastSetsFile_;
+    bool listInLastSetsFile_ = false;
 
     TabContainer* SSTab1 = nullptr;
     GeneratePage* generatePage_ = nullptr;
@@ -97,6 +106,8 @@ private:
     QAction* mnuOpen = nullptr;
     QAction* mnuSave = nullptr;
     QAction* mnuPrizes = nullptr;
+    QAction* mnuPrint = nullptr;
+    QAction* mnuCopy = nullptr;
     QAction* mnuExport = nullptr;
     QAction* mnuExit = nullptr;
     QAction* mnuLotto = nullptr;
