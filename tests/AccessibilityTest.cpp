@@ -127,6 +127,8 @@ const AccessibleCase kControls[] = {
     {M, "mnuOpen", QAccessible::MenuItem, "Open Lotto Sets...", "", nullptr},
     {M, "mnuSave", QAccessible::MenuItem, "Save Lotto Sets", "", nullptr},
     {M, "mnuPrizes", QAccessible::MenuItem, "Check Prizes...", "", nullptr},
+    {M, "mnuPrint", QAccessible::MenuItem, "Print Lotto Sets...", "", nullptr},
+    {M, "mnuCopy", QAccessible::MenuItem, "Copy Lotto Sets", "", nullptr},
     {M, "mnuExit", QAccessible::MenuItem, "Exit", "", nullptr},
     {M, "mnuLotto", QAccessible::MenuItem, "Lotto Ballix", "", nullptr},
     {A, "frmAbout", QAccessible::Dialog, "About Lotto Ballix", "", nullptr},

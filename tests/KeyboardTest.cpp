@@ -149,6 +149,8 @@ const MenuKeysCase kMenuKeys[] = {
     {"disabled_save_is_passed_over", false, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, "mnuExit", nullptr},
     {"save_after_generate", true, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, "mnuSave", nullptr},
     {"check_prizes_after_generate", true, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, "mnuPrizes", nullptr},
+    {"print_after_generate", true, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, "mnuPrint", nullptr},
+    {"copy_after_generate", true, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, "mnuCopy", nullptr},
     {"up_from_new_wraps_to_exit", true, {Qt::Key_Down, Qt::Key_Up, Qt::Key_Return}, "mnuExit", nullptr},
     {"right_to_about", false, {Qt::Key_Right, Qt::Key_Down, Qt::Key_Return}, "mnuLotto", "frmAbout"},
     {"enter_then_up_runs_exit", false, {Qt::Key_Return, Qt::Key_Up, Qt::Key_Return}, "mnuExit", nullptr},

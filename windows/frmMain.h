@@ -3,11 +3,12 @@
 
 // The program in layers. engine/ holds the logic and knows no windows: the
 // set generator with its table, the rules of the winning boxes, the match
-// search and the sets file. platform/ holds the services the engine and the
-// windows call: a random source and text conversions in plain C++, and on Qt
-// the twip placement, fonts, tab container, message box, save dialog,
-// printer, modal display and program end.
-// windows/ holds this main window and the About and Help windows.
+// search, the prize tiers, the print layout and the sets file. platform/
+// holds the services the engine and the windows call: a random source and
+// text conversions in plain C++, and on Qt the twip placement, fonts, tab
+// container, message box, save dialog, printer, modal display and program
+// end. windows/ holds this main window, the About, Help and Prizes windows
+// and the sets' printout.
 //
 // Data flows one way through each command: "Generate!" runs the generator,
 // whose table the window keeps and whose lines go into the list; a selected
