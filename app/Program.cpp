@@ -10,7 +10,8 @@
 namespace lotto {
 
 Program::Program()
-    : window_(std::make_unique<frmMain>(FormServices{random_, messages_, programEnd_, cmDiag_}))
+    : window_(std::make_unique<frmMain>(
+          FormServices{random_, messages_, programEnd_, cmDiag_, printer_}))
 {
     // Qt fills long spans (the frames' vertical lines) on the threads of the
     // global pool, started by the first paint; by default each of them wakes

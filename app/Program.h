@@ -4,6 +4,7 @@
 #include "ClockMixedRandom.h"
 #include "CommonDialog.h"
 #include "MessageBoxService.h"
+#include "PrintService.h"
 #include "ProgramEnd.h"
 
 #include <memory>
@@ -26,6 +27,7 @@ private:
     QtMessageBoxService messages_;
     QtProgramEnd programEnd_;
     QtCommonDialog cmDiag_;
+    QtPrintService printer_;
     std::unique_ptr<frmMain> window_;
 };
 

@@ -3,6 +3,7 @@
 #include "WindowDoubles.h"
 #include "frmAbout.h"
 #include "frmHelp.h"
+#include "frmPrizes.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -55,7 +56,7 @@ QString Spoken(QAccessibleInterface* node)
     return node->text(QAccessible::Name);
 }
 
-enum class Window { Main, About, Help };
+enum class Window { Main, About, Help, Prizes };
 
 // One window built fresh, shown, with its scripted services for the main one.
 class AccessibleWindow {
@@ -66,6 +67,8 @@ public:
             other_ = std::make_unique<frmAbout>();
         else if (which == Window::Help)
             other_ = std::make_unique<frmHelp>();
+        else if (which == Window::Prizes)
+            other_ = std::make_unique<frmPrizes>(Draw{{7, 12, 23, 31, 40, 45}, 3}, PrizeRanking{});
         Get().show();
     }
 
@@ -123,6 +126,9 @@ const AccessibleCase kControls[] = {
     {M, "mnuNew", QAccessible::MenuItem, "New Lotto Sets", "", nullptr},
     {M, "mnuOpen", QAccessible::MenuItem, "Open Lotto Sets...", "", nullptr},
     {M, "mnuSave", QAccessible::MenuItem, "Save Lotto Sets", "", nullptr},
+    {M, "mnuPrizes", QAccessible::MenuItem, "Check Prizes...", "", nullptr},
+    {M, "mnuPrint", QAccessible::MenuItem, "Print Lotto Sets...", "", nullptr},
+    {M, "mnuCopy", QAccessible::MenuItem, "Copy Lotto Sets", "", nullptr},
     {M, "mnuExit", QAccessible::MenuItem, "Exit", "", nullptr},
     {M, "mnuLotto", QAccessible::MenuItem, "Lotto Ballix", "", nullptr},
     {A, "frmAbout", QAccessible::Dialog, "About Lotto Ballix", "", nullptr},
@@ -132,14 +138,19 @@ const AccessibleCase kControls[] = {
     {A, "Label4", QAccessible::StaticText, nullptr, "", nullptr},
     {A, "Picture1", QAccessible::Graphic, "Drawing of a face", "", nullptr},
     {Window::Help, "frmHelp", QAccessible::Dialog, "Help", "", nullptr},
+    {Window::Prizes, "frmPrizes", QAccessible::Dialog, "Prizes", "", nullptr},
+    {Window::Prizes, "txtPrizes", QAccessible::EditableText, "Prizes",
+     "What each set wins against the draw, by the lines of the list", nullptr},
+    {Window::Prizes, "cmdClose", QAccessible::Button, "Close", "", nullptr},
 };
 // clang-format on
 
 std::string CaseName(const ::testing::TestParamInfo<AccessibleCase>& info)
 {
-    std::string name = info.param.window == M   ? "main_"
-                       : info.param.window == A ? "about_"
-                                                : "help_";
+    std::string name = info.param.window == M                ? "main_"
+                       : info.param.window == A              ? "about_"
+                       : info.param.window == Window::Prizes ? "prizes_"
+                                                             : "help_";
     for (const char* ch = info.param.object; *ch; ++ch) {
         if (*ch != '(' && *ch != ')')
             name += *ch;
@@ -193,7 +204,8 @@ void PrintTo(const WindowCase& c, std::ostream* os)
     *os << c.name;
 }
 
-const WindowCase kWindows[] = {{"main", M}, {"about", A}, {"help", Window::Help}};
+const WindowCase kWindows[] = {
+    {"main", M}, {"about", A}, {"help", Window::Help}, {"prizes", Window::Prizes}};
 
 class AccessibleWindowTree : public ::testing::TestWithParam<WindowCase> {};
 
@@ -227,6 +239,17 @@ TEST_P(AccessibleWindowTree, EveryControlThatTakesTheFocusHasARow)
 
 INSTANTIATE_TEST_SUITE_P(Accessibility, AccessibleWindowTree, ::testing::ValuesIn(kWindows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A screen reader reads the ranking as text it can move through but not change.
+TEST(AccessiblePrizesWindow, TextIsReadOnlyAndHoldsTheRanking)
+{
+    AccessibleWindow window(Window::Prizes);
+    QAccessibleInterface* text = WalkFrom(window.Get()).named.at(QStringLiteral("txtPrizes"));
+    EXPECT_TRUE(text->state().readOnly);
+    EXPECT_TRUE(text->state().focusable);
+    EXPECT_TRUE(text->text(QAccessible::Value).startsWith("Draw: 7 12 23 31 40 45 + bonus 3\n"));
+    EXPECT_TRUE(text->text(QAccessible::Value).endsWith("\nWinning sets: 0 of 100"));
+}
 
 class AccessibleMainWindow : public ::testing::Test {
 protected:
@@ -290,7 +313,8 @@ TEST_F(AccessibleMainWindow, MenuBarSpeaksTheEntriesItOffers)
         }
     }
     EXPECT_EQ(spoken, (QStringList{"File", "New Lotto Sets", "Open Lotto Sets...",
-                                   "Save Lotto Sets", "-", "Exit", "About", "Lotto Ballix"}));
+                                   "Save Lotto Sets", "Check Prizes...", "Print Lotto Sets...",
+                                   "Copy Lotto Sets", "-", "Exit", "About", "Lotto Ballix"}));
 }
 
 // The names stay put while the values follow what the window shows, so a

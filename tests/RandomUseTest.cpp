@@ -6,11 +6,13 @@
 #include "FileSizeLimit.h"
 #include "MatchSearch.h"
 #include "ModalWindows.h"
+#include "PrizeTiers.h"
 #include "SetLine.h"
 #include "SetsFileSamples.h"
 #include "SweepTexts.h"
 #include "TabContainer.h"
 #include "WindowDoubles.h"
+#include "frmPrizes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -55,14 +58,16 @@ enum class Act {
     Type,   // text: one character
     Paste,  // text: what the clipboard holds
     New,
-    Save,   // arg: a row of kSaveAnswers
-    About,  // arg: a row of kKeys, pressed on the main window while About is open
-    Open,   // arg: a row of kOpenAnswers
+    Save,    // arg: a row of kSaveAnswers
+    About,   // arg: a row of kKeys, pressed on the main window while About is open
+    Open,    // arg: a row of kOpenAnswers
+    Prizes,  // arg: 0 for Ctrl+K, 1 for the menu entry
 };
 
-const char* const kActNames[] = {
-    "ClickGenerate", "ClickSearch", "ClickList", "ClickTab", "ClickWinning", "ClickReport", "Key",
-    "Type",          "Paste",       "New",       "Save",     "About",        "Open"};
+const char* const kActNames[] = {"ClickGenerate", "ClickSearch", "ClickList", "ClickTab",
+                                 "ClickWinning",  "ClickReport", "Key",       "Type",
+                                 "Paste",         "New",         "Save",      "About",
+                                 "Open",          "Prizes"};
 
 struct Step {
     Act act;
@@ -137,7 +142,7 @@ std::vector<Step> StepsFor(unsigned seed)
     auto below = [&](std::size_t n) { return static_cast<int>(random() % n); };
     // How often each action comes, in the order of Act; the last weight is
     // for a number entered into a box: a click on it, digits and Tab.
-    const int weights[] = {5, 10, 8, 5, 6, 3, 16, 8, 4, 1, 4, 1, 3, 30};
+    const int weights[] = {5, 10, 8, 5, 6, 3, 16, 8, 4, 1, 4, 1, 3, 4, 30};
     int total = 0;
     for (int w : weights)
         total += w;
@@ -158,6 +163,9 @@ std::vector<Step> StepsFor(unsigned seed)
             steps.push_back({Act::Key, KeyRow(QKeyCombination(Qt::Key_Tab)), {}});
             if (box == static_cast<int>(kBonusBox) && below(2) == 0)
                 steps.push_back({Act::ClickSearch, 0, {}});
+            // A draw just typed in full is what a user checks for prizes.
+            if (box == static_cast<int>(kBonusBox) && below(3) == 0)
+                steps.push_back({Act::Prizes, below(2), {}});
             continue;
         }
         int act = 0;
@@ -186,6 +194,7 @@ std::vector<Step> StepsFor(unsigned seed)
             break;
         case Act::Save: step.arg = below(std::size(kSaveAnswers)); break;
         case Act::Open: step.arg = below(std::size(kOpenAnswers)); break;
+        case Act::Prizes: step.arg = below(2); break;
         default: break;
         }
         steps.push_back(step);
@@ -204,9 +213,10 @@ std::vector<float> FractionsFor(unsigned seed)
     return fractions;
 }
 
-using Commands = std::array<bool, 4>;
-constexpr Commands kEmptyListState{true, false, false, false};
-constexpr Commands kGeneratedState{false, true, true, true};
+// "Generate!", Save, Export, "Search" and Check Prizes.
+using Commands = std::array<bool, 5>;
+constexpr Commands kEmptyListState{true, false, false, false, false};
+constexpr Commands kGeneratedState{false, true, true, true, true};
 
 // What the user can see of the main window, and the window's own model of
 // the winning boxes.
@@ -250,6 +260,7 @@ protected:
         generateClicks.emplace(ui->cmdGen(), &QPushButton::clicked);
         searchClicks.emplace(ui->cmdSearch(), &QPushButton::clicked);
         newChoices.emplace(ui->Action("mnuNew"), &QAction::triggered);
+        prizesChoices.emplace(ui->Action("mnuPrizes"), &QAction::triggered);
     }
 
     void TearDown() override
@@ -257,6 +268,7 @@ protected:
         generateClicks.reset();
         searchClicks.reset();
         newChoices.reset();
+        prizesChoices.reset();
         ui.reset();
         QApplication::clipboard()->clear();
     }
@@ -292,6 +304,25 @@ protected:
     {
         QTest::sendKeyEvent(QTest::Click, ui->window->windowHandle(), Qt::Key_unknown, text,
                             Qt::NoModifier);
+    }
+    // Runs `open`, which may open the Prizes window; reads its text and closes
+    // it. Keys reach the window system first, so the window may come a little
+    // after the key.
+    void CheckPrizes(const std::function<void()>& open)
+    {
+        bool shown = false;
+        {
+            QObject context;
+            testing::WhenModalShown<frmPrizes>(&context, [&](frmPrizes& window) {
+                shown = true;
+                auto* box = window.findChild<QPlainTextEdit*>(QStringLiteral("txtPrizes"));
+                prizesText_ = box ? box->toPlainText() : QString();
+                window.close();
+            });
+            open();
+        }
+        if (shown)
+            QApplication::setActiveWindow(ui->window.get());
     }
     // Keys, a click and typing on the main window while About blocks it.
     void InputWhileBlocked(const Step& step, const Seen& before)
@@ -335,6 +366,9 @@ protected:
     std::optional<QSignalSpy> generateClicks;
     std::optional<QSignalSpy> searchClicks;
     std::optional<QSignalSpy> newChoices;
+    std::optional<QSignalSpy> prizesChoices;
+    // What the Prizes window showed in a step, if it opened.
+    std::optional<QString> prizesText_;
     // What each name in the folder should hold; nothing for the folder.
     std::map<QString, std::optional<QByteArray>> files_;
     QStringList lastShownNumbers{QStringList(6, QString())};
@@ -355,7 +389,8 @@ Seen WindowUse::Look() const
     const QList<QListWidgetItem*> selected = ui->lstNums()->selectedItems();
     seen.selectedRow = selected.isEmpty() ? -1 : ui->lstNums()->row(selected.front());
     seen.commands = {ui->cmdGen()->isEnabled(), ui->Action("mnuSave")->isEnabled(),
-                     ui->Action("mnuExport")->isEnabled(), ui->cmdSearch()->isEnabled()};
+                     ui->Action("mnuExport")->isEnabled(), ui->cmdSearch()->isEnabled(),
+                     ui->Action("mnuPrizes")->isEnabled()};
     seen.report = txtResults()->toPlainText();
     seen.summary = Find<QLabel>("lblResults")->text();
     for (std::size_t k = 0; k < kWinningBoxCount; ++k)
@@ -406,7 +441,18 @@ bool WindowUse::Do(const Step& step)
             return false;
         ClickOn(txtResults()->viewport(), txtResults()->viewport()->rect().center());
         return true;
-    case Act::Key: Press(kKeys[step.arg]); return true;
+    case Act::Key:
+        if (kKeys[step.arg] == (Qt::CTRL | Qt::Key_K))
+            CheckPrizes([&] { Press(kKeys[step.arg]); });
+        else
+            Press(kKeys[step.arg]);
+        return true;
+    case Act::Prizes:
+        if (step.arg == 0)
+            CheckPrizes([this] { Press(Qt::CTRL | Qt::Key_K); });
+        else
+            CheckPrizes([this] { ui->Action("mnuPrizes")->trigger(); });
+        return true;
     case Act::Type: TypeText(QString::fromUtf8(step.text)); return true;
     case Act::Paste:
         QApplication::clipboard()->setText(QString::fromUtf8(step.text));
@@ -532,7 +578,8 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const Seen& befor
     const bool generateRan = !generateClicks->isEmpty();
     const bool newRan = !newChoices->isEmpty();
     const bool searchRan = !searchClicks->isEmpty();
-    if (generateRan + newRan + searchRan > 1)
+    const bool prizesRan = !prizesChoices->isEmpty();
+    if (generateRan + newRan + searchRan + prizesRan > 1)
         return "one step ran two commands";
     const SetTable& table = ui->window->Generator().Sets();
     counts_["generate"] += generateRan;
@@ -598,6 +645,39 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const Seen& befor
         }
     }
 
+    // Check Prizes shows what the ranking gives for the boxes as they stand,
+    // or its one message, and changes nothing in the main window.
+    const bool asksForPrizes = step.act == Act::Prizes ||
+                               (step.act == Act::Key && kKeys[step.arg] == (Qt::CTRL | Qt::Key_K));
+    if (asksForPrizes && prizesRan != (before.commands == kGeneratedState))
+        return "Check Prizes did not run exactly when it was enabled";
+    if (prizesRan) {
+        const std::optional<Draw> draw = ReadDraw(before.model.Texts());
+        ++counts_[draw ? "prizes shown" : "prizes refused"];
+        if (draw) {
+            if (!prizesText_ || *prizesText_ != PrizesText(*draw, RankSets(table, *draw)))
+                return "the Prizes window does not show the ranking of the draw";
+        } else {
+            ++expectedMessages;
+            if (prizesText_)
+                return "the Prizes window opened for boxes that make no draw";
+            if (after.messages != expectedMessages ||
+                ui->messages.shown.back().prompt !=
+                    "Type six different numbers from 1 to 49 and a bonus number that is not one "
+                    "of them" ||
+                !ui->messages.shown.back().title.isEmpty())
+                return "refused prizes did not show their one message";
+        }
+        if (after.lines != before.lines || after.selectedRow != before.selectedRow ||
+            after.commands != before.commands || after.report != before.report ||
+            after.summary != before.summary || after.boxTexts != before.boxTexts ||
+            after.boxLocks != before.boxLocks || after.numbers != before.numbers ||
+            after.page != before.page || after.focus != before.focus)
+            return "Check Prizes changed the main window";
+    } else if (prizesText_) {
+        return "the Prizes window opened without Check Prizes";
+    }
+
     // A save writes the list's lines, or shows its message and leaves every
     // file as it was.
     if (step.act == Act::Save) {
@@ -625,7 +705,8 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const Seen& befor
             return broken;
     }
     if (after.messages != expectedMessages)
-        return "a message was shown without a refused search, a failed save or a refused open";
+        return "a message was shown without a refused search, a failed save, a refused open or "
+               "refused prizes";
     if (after.report != before.report && !searchRan && !newRan && step.act != Act::Open)
         return "the report changed without a search, New or Open";
     if (after.summary != before.summary && !searchRan)
@@ -712,6 +793,8 @@ void WindowUse::Run(const std::vector<Step>& steps, const std::string& replay)
         generateClicks->clear();
         searchClicks->clear();
         newChoices->clear();
+        prizesChoices->clear();
+        prizesText_.reset();
         done += Do(steps[i]) ? 1 : 0;
         const Seen after = Look();
         if (const auto broken = Broken(steps[i], before, after)) {
@@ -790,6 +873,27 @@ int SaveRow(Answer answer)
 }
 
 const FixedRun kFixedRuns[] = {
+    {"prizes_in_each_state_for_a_draw_and_for_boxes_that_make_none",
+     Joined({{{Act::ClickTab, 1, {}}},
+             EnterNumbers({"1", "2", "3", "4", "5", "6", "7"}),
+             {{Act::Prizes, 0, {}},
+              {Act::ClickTab, 0, {}},
+              {Act::ClickGenerate, 0, {}},
+              {Act::ClickList, 30, {}},
+              {Act::Prizes, 0, {}},
+              {Act::Prizes, 1, {}},
+              {Act::ClickTab, 1, {}},
+              {Act::ClickSearch, 0, {}},
+              {Act::ClickWinning, 6, {}},
+              {Act::Key, kSelectAll, {}},
+              {Act::Type, 0, "6"},
+              {Act::Prizes, 0, {}},
+              {Act::Key, kTab, {}},
+              {Act::Prizes, 1, {}},
+              {Act::New, 0, {}},
+              {Act::Prizes, 0, {}},
+              {Act::Open, OpenRow(OpenAnswer::TooFewSets), {}},
+              {Act::Prizes, 1, {}}}})},
     {"about_over_a_box_being_typed_runs_its_rules_only_once_it_is_left",
      {{Act::ClickTab, 1, {}},
       {Act::ClickWinning, 0, {}},

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPageSize>
+#include <QPrinter>
 #include <QPushButton>
 #include <QString>
 #include <QTest>
@@ -17,6 +19,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace lotto::testing {
@@ -77,11 +80,41 @@ private:
     }
 };
 
+// Prints through Qt's real printing, to PDF files: each ShowPrintDialog
+// takes the next scripted answer, a PDF file's path to print to, or an empty
+// one for a cancel. With `qtDialog` set, Qt's own print dialog is shown.
+class PrintScript final : public QtPrintService {
+public:
+    bool ShowPrintDialog(QWidget* owner) override
+    {
+        ++shown;
+        if (qtDialog)
+            return QtPrintService::ShowPrintDialog(owner);
+        QString answer;
+        if (!answers.empty()) {
+            answer = answers.front();
+            answers.pop_front();
+        }
+        if (answer.isEmpty())
+            return false;
+        Printer().setOutputFormat(QPrinter::PdfFormat);
+        Printer().setOutputFileName(answer);
+        if (paper)
+            Printer().setPageSize(*paper);
+        return true;
+    }
+
+    std::deque<QString> answers;
+    std::optional<QPageSize> paper;
+    bool qtDialog = false;
+    int shown = 0;
+};
+
 // A main window with scripted services, built fresh for each test.
 struct WindowWithDoubles {
     explicit WindowWithDoubles(RandomScript script = {}) : random(std::move(script))
     {
-        window = std::make_unique<frmMain>(FormServices{random, messages, end, cmDiag});
+        window = std::make_unique<frmMain>(FormServices{random, messages, end, cmDiag, printer});
     }
 
     // Shows the window and makes it the active one, as a user's click would.
@@ -140,6 +173,7 @@ struct WindowWithDoubles {
     MessageLog messages;
     EndRecorder end;
     DialogScript cmDiag;
+    PrintScript printer;
     std::unique_ptr<frmMain> window;
 };
 

@@ -3,6 +3,7 @@
 
 #include "CommonDialog.h"
 #include "MessageBoxService.h"
+#include "PrintService.h"
 #include "ProgramEnd.h"
 #include "RandomSource.h"
 
@@ -15,6 +16,7 @@ struct FormServices {
     MessageBoxService& messages;
     ProgramEnd& programEnd;
     CommonDialog& cmDiag;
+    PrintService& printer;
 };
 
 }  // namespace lotto

@@ -6,18 +6,24 @@
 #include "GeneratePage.h"
 #include "MatchPage.h"
 #include "MatchSearch.h"
+#include "PrizeTiers.h"
 #include "SafeReplace.h"
 #include "SetLine.h"
 #include "SetsFile.h"
 #include "SetsFileReader.h"
+#include "SetsPrintout.h"
 #include "TabContainer.h"
 #include "Twips.h"
 #include "WindowDisplay.h"
 #include "WindowIcons.h"
 #include "frmAbout.h"
 #include "frmHelp.h"
+#include "frmPrizes.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QLayout>
 #include <QMenuBar>
 #include <QTabBar>
@@ -112,6 +118,14 @@ void frmMain::CreateMenus()
                            QKeySequence(Qt::CTRL | Qt::Key_O), &frmMain::OpenSets);
     mnuSave = AddMenuEntry(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("Save Lotto Sets"),
                            QKeySequence(Qt::CTRL | Qt::Key_S), &frmMain::SaveSets);
+    mnuPrizes =
+        AddMenuEntry(mnuFile, QStringLiteral("mnuPrizes"), QStringLiteral("Check Prizes..."),
+                     QKeySequence(Qt::CTRL | Qt::Key_K), &frmMain::CheckPrizes);
+    mnuPrint =
+        AddMenuEntry(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("Print Lotto Sets..."),
+                     QKeySequence(Qt::CTRL | Qt::Key_P), &frmMain::PrintSets);
+    mnuCopy = AddMenuEntry(mnuFile, QStringLiteral("mnuCopy"), QStringLiteral("Copy Lotto Sets"),
+                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &frmMain::CopySets);
     // Export and Help are hidden for good: they belong to no menu, so they are
     // not offered and their shortcuts do nothing, but the commands exist.
     mnuExport = AddMenuEntry(nullptr, QStringLiteral("mnuExport"),
@@ -170,13 +184,17 @@ void frmMain::SetCommandState(bool generated)
 {
     generatePage_->EnableGenerate(!generated);
     mnuSave->setEnabled(generated);
+    mnuPrint->setEnabled(generated);
+    mnuCopy->setEnabled(generated);
     mnuExport->setEnabled(generated);
+    mnuPrizes->setEnabled(generated);
     matchPage_->EnableSearch(generated);
 }
 
 void frmMain::RunGeneration()
 {
     generatePage_->AddLines(generator_.GenerateSets());
+    listInLastSetsFile_ = false;
     SetCommandState(true);
 }
 
@@ -211,6 +229,8 @@ void frmMain::OpenSets()
         return;
     }
     ShowOpenedSets(std::get<SetTable>(content));
+    lastSetsFile_ = fileName;
+    listInLastSetsFile_ = true;
 }
 
 void frmMain::ShowOpenedSets(const SetTable& sets)
@@ -234,8 +254,12 @@ void frmMain::SaveSets()
     const QString fileName = AskForSaveName(QStringLiteral("Text files (*.txt)|*.txt"));
     if (fileName.isEmpty())
         return;
-    if (!WriteSetsFile(ToFilesystemPath(fileName), generatePage_->Lines()))
+    if (!WriteSetsFile(ToFilesystemPath(fileName), generatePage_->Lines())) {
         services_.messages.ShowInformation(this, QStringLiteral("Can't save that file, try again"));
+        return;
+    }
+    lastSetsFile_ = fileName;
+    listInLastSetsFile_ = true;
 }
 
 void frmMain::ExportSets()
@@ -245,6 +269,37 @@ void frmMain::ExportSets()
         return;
     // The export writes no content and reports nothing, whatever happens.
     static_cast<void>(CreateEmptyFile(ToFilesystemPath(fileName)));
+}
+
+void frmMain::PrintSets()
+{
+    if (!services_.printer.ShowPrintDialog(this))
+        return;
+    const std::vector<PrintPage> pages =
+        SetsPrintout(generator_.Sets(), PrintHeading(), services_.printer.PrintableSize());
+    // Paper too small for a single row prints nothing, and says so as a failure does.
+    if (pages.empty() || !services_.printer.PrintPages(pages))
+        services_.messages.ShowInformation(this, QStringLiteral("Can't print the sets, try again"));
+}
+
+QStringList frmMain::PrintHeading() const
+{
+    const QLocale locale;
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList heading{QStringLiteral("Lotto Ballix: %1 sets").arg(kSetCount),
+                        QStringLiteral("Printed %1 at %2")
+                            .arg(locale.toString(now.date(), QLocale::LongFormat),
+                                 locale.toString(now.time(), QLocale::ShortFormat))};
+    if (listInLastSetsFile_)
+        heading << QStringLiteral("File: %1").arg(QFileInfo(lastSetsFile_).fileName());
+    return heading;
+}
+
+void frmMain::CopySets()
+{
+    const std::string bytes = SetsFileBytes(generatePage_->Lines());
+    QGuiApplication::clipboard()->setText(
+        QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 QString frmMain::AskForSaveName(const QString& filter)
@@ -289,14 +344,14 @@ void frmMain::RunSearch()
     matchPage_->ShowSearch(*result);
 }
 
-template <typename Window>
-void frmMain::ShowOwned(std::unique_ptr<Window>& window)
+template <typename Window, typename... Arguments>
+void frmMain::ShowOwned(std::unique_ptr<Window>& window, const Arguments&... arguments)
 {
     // The window is modal, so it can only be asked for again from code while
     // it is open; the one already shown is enough.
     if (window)
         return;
-    window = std::make_unique<Window>();
+    window = std::make_unique<Window>(arguments...);
     ShowModal(*window, *this);
     // Closing unloads it: the next showing starts from the window's settings.
     window.reset();
@@ -310,6 +365,19 @@ void frmMain::ShowAbout()
 void frmMain::ShowHelp()
 {
     ShowOwned(help_);
+}
+
+void frmMain::CheckPrizes()
+{
+    // The texts as they stand: a box still being typed into counts as typed.
+    const std::optional<Draw> draw = ReadDraw(winningBoxes_.Texts());
+    if (!draw) {
+        services_.messages.ShowInformation(
+            this, QStringLiteral("Type six different numbers from 1 to 49 and a bonus number that "
+                                 "is not one of them"));
+        return;
+    }
+    ShowOwned(prizes_, *draw, RankSets(generator_.Sets(), *draw));
 }
 
 }  // namespace lotto

@@ -3,11 +3,12 @@
 
 // The program in layers. engine/ holds the logic and knows no windows: the
 // set generator with its table, the rules of the winning boxes, the match
-// search and the sets file. platform/ holds the services the engine and the
-// windows call: a random source and text conversions in plain C++, and on Qt
-// the twip placement, fonts, tab container, message box, save dialog, modal
-// display and program end.
-// windows/ holds this main window and the About and Help windows.
+// search, the prize tiers, the print layout and the sets file. platform/
+// holds the services the engine and the windows call: a random source and
+// text conversions in plain C++, and on Qt the twip placement, fonts, tab
+// container, message box, save dialog, printer, modal display and program
+// end. windows/ holds this main window, the About, Help and Prizes windows
+// and the sets' printout.
 //
 // Data flows one way through each command: "Generate!" runs the generator,
 // whose table the window keeps and whose lines go into the list; a selected
@@ -16,7 +17,11 @@
 // search, whose report and summary the window shows; Save hands the list's
 // lines to the sets file writer and shows a message only when it fails; Open
 // has the sets file reader fill the table from a file, whose lines then go
-// into the list as a run's would, or shows why the file gives no sets.
+// into the list as a run's would, or shows why the file gives no sets; Check
+// Prizes reads the winning boxes' texts as a draw, has the engine rank the
+// table's sets by prize tier and shows the ranking in a window of its own;
+// Print has the engine lay the table out for the chosen paper and the printer
+// print it; Copy puts the bytes Save would write on the clipboard.
 
 #include "FormServices.h"
 #include "SetGenerator.h"
@@ -33,6 +38,7 @@ namespace lotto {
 
 class frmAbout;
 class frmHelp;
+class frmPrizes;
 class GeneratePage;
 class MatchPage;
 class TabContainer;
@@ -67,16 +73,20 @@ private:
     void ShowOpenedSets(const SetTable& sets);
     void SaveSets();
     void ExportSets();
+    void PrintSets();
+    QStringList PrintHeading() const;
+    void CopySets();
     // The name confirmed in the save dialog, or the empty text on cancel.
     QString AskForSaveName(const QString& filter);
     void ExitProgram();
     void KeepTypedText(std::size_t index, const QString& text);
     void RunEntryRules(std::size_t index);
     void RunSearch();
+    void CheckPrizes();
     void ShowAbout();
     void ShowHelp();
-    template <typename Window>
-    void ShowOwned(std::unique_ptr<Window>& window);
+    template <typename Window, typename... Arguments>
+    void ShowOwned(std::unique_ptr<Window>& window, const Arguments&... arguments);
 
     // Generated: the list holds a run's sets. Otherwise it is empty (Initial and After New).
     void SetCommandState(bool generated);
@@ -85,6 +95,10 @@ private:
     SetGenerator generator_;
     // The winning boxes' texts and locks; the boxes on screen mirror them.
     WinningBoxes winningBoxes_;
+    // The file the sets last came from or went to in this run, and whether
+    // the sets listed now are the ones in it (a new run's are not).
+    QString lastSetsFile_;
+    bool listInLastSetsFile_ = false;
 
     TabContainer* SSTab1 = nullptr;
     GeneratePage* generatePage_ = nullptr;
@@ -92,6 +106,9 @@ private:
     QAction* mnuNew = nullptr;
     QAction* mnuOpen = nullptr;
     QAction* mnuSave = nullptr;
+    QAction* mnuPrizes = nullptr;
+    QAction* mnuPrint = nullptr;
+    QAction* mnuCopy = nullptr;
     QAction* mnuExport = nullptr;
     QAction* mnuExit = nullptr;
     QAction* mnuLotto = nullptr;
@@ -100,6 +117,7 @@ private:
     // Each exists only while it is shown.
     std::unique_ptr<frmAbout> about_;
     std::unique_ptr<frmHelp> help_;
+    std::unique_ptr<frmPrizes> prizes_;
 };
 
 }  // namespace lotto

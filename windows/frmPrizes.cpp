@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: MIT
+#include "frmPrizes.h"
+
+#include "DialogAccessibility.h"
+#include "FixedWindow.h"
+#include "FormFonts.h"
+#include "Twips.h"
+#include "WindowIcons.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QTextOption>
+
+namespace lotto {
+namespace {
+
+// Room for the longest text a ranking can give: all hundred line numbers,
+// wherever they fall, wrapped within the box.
+constexpr int kClientWidth = 7440;
+constexpr int kTextHeight = 4560;
+constexpr int kMargin = 120;
+constexpr int kButtonWidth = 1215;
+constexpr int kButtonHeight = 495;
+constexpr int kClientHeight = kMargin + kTextHeight + kMargin + kButtonHeight + kMargin;
+
+QString TierName(PrizeTier tier)
+{
+    switch (tier) {
+    case PrizeTier::Six: return QStringLiteral("6 numbers");
+    case PrizeTier::FiveAndBonus: return QStringLiteral("5 numbers + bonus");
+    case PrizeTier::Five: return QStringLiteral("5 numbers");
+    case PrizeTier::Four: return QStringLiteral("4 numbers");
+    case PrizeTier::Three: return QStringLiteral("3 numbers");
+    case PrizeTier::TwoAndBonus: return QStringLiteral("2 numbers + bonus");
+    case PrizeTier::Two: return QStringLiteral("2 numbers");
+    }
+    return {};
+}
+
+QString SetsText(const std::vector<std::size_t>& indices)
+{
+    if (indices.empty())
+        return QStringLiteral("none");
+    QStringList lines;
+    for (std::size_t index : indices)
+        lines << QString::number(index + 1);
+    if (indices.size() == 1)
+        return QStringLiteral("1 set, line %1").arg(lines.front());
+    return QStringLiteral("%1 sets, lines %2")
+        .arg(indices.size())
+        .arg(lines.join(QStringLiteral(", ")));
+}
+
+}  // namespace
+
+QString PrizesText(const Draw& draw, const PrizeRanking& ranking)
+{
+    QStringList drawn;
+    for (Number number : draw.numbers)
+        drawn << QString::number(number);
+    QStringList lines{
+        QStringLiteral("Draw: %1 + bonus %2").arg(drawn.join(QLatin1Char(' '))).arg(draw.bonus)};
+    for (PrizeTier tier : kPrizeTiers)
+        lines << TierName(tier) + QStringLiteral(": ") + SetsText(ranking.In(tier));
+    lines << QStringLiteral("Winning sets: %1 of %2").arg(ranking.Winning()).arg(kSetCount);
+    return lines.join(QLatin1Char('\n'));
+}
+
+frmPrizes::frmPrizes(const Draw& draw, const PrizeRanking& ranking, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmPrizes"));
+    MakeFixedWindow(*this, QStringLiteral("Prizes"), kClientWidth, kClientHeight);
+    AnnounceAsDialog(*this);
+    setWindowIcon(ProgramIcon());
+    setFont(FormFont(QStringLiteral("MS Sans Serif"), 12));
+
+    CreateControls();
+    NameControls();
+    txtPrizes->setPlainText(PrizesText(draw, ranking));
+}
+
+void frmPrizes::CreateControls()
+{
+    // Created in tab order: the text first, so Shift+Tab from "Close" reaches it.
+    txtPrizes = new QPlainTextEdit(this);
+    txtPrizes->setObjectName(QStringLiteral("txtPrizes"));
+    txtPrizes->setFont(FormFont(QStringLiteral("Verdana"), 9.75));
+    txtPrizes->setReadOnly(true);
+    txtPrizes->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    txtPrizes->setTabChangesFocus(true);
+    txtPrizes->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // A line number is never split across two lines.
+    txtPrizes->setWordWrapMode(QTextOption::WordWrap);
+    PlaceByTwips(*txtPrizes, kMargin, kMargin, kClientWidth - 2 * kMargin, kTextHeight);
+
+    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    // Enter anywhere in the window presses it, as Escape closes the window.
+    cmdClose->setDefault(true);
+    PlaceByTwips(*cmdClose, kClientWidth - kMargin - kButtonWidth,
+                 kClientHeight - kMargin - kButtonHeight, kButtonWidth, kButtonHeight);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+    cmdClose->setFocus(Qt::OtherFocusReason);
+}
+
+void frmPrizes::NameControls()
+{
+    txtPrizes->setAccessibleName(QStringLiteral("Prizes"));
+    txtPrizes->setAccessibleDescription(
+        QStringLiteral("What each set wins against the draw, by the lines of the list"));
+}
+
+}  // namespace lotto
