@@ -51,16 +51,28 @@ set(CPACK_PACKAGE_NAME LottoBallix)
 set(CPACK_PACKAGE_VENDOR "Lotto Ballix developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Lotto number generator")
 set(CPACK_PACKAGE_FILE_NAME LottoBallix-${PROJECT_VERSION}-win64)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/WindowsPackageNames.cmake)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "Lotto Ballix")
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY LottoBallix)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-# The zip unpacks into a folder of its own name.
-set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
 
 # The installer: a 64-bit program under Program Files, a Start menu shortcut
 # (with the icon of the program's own resource), an uninstaller, and an entry
 # in Windows' list of installed apps that names the version.
+# NSIS makes 32-bit installers unless told otherwise; a 64-bit one runs where
+# the program runs (also under a Wine that has no 32-bit half) and writes the
+# registry's 64-bit view, where Windows lists 64-bit apps. CPack has no
+# setting for it, so its own script template gets the line, after the first,
+# and CPack finds the copy first on the module path.
+file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in lotto_nsis_template)
+string(FIND "${lotto_nsis_template}" "\n" lotto_first_line_end)
+math(EXPR lotto_first_line_end "${lotto_first_line_end} + 1")
+string(SUBSTRING "${lotto_nsis_template}" 0 ${lotto_first_line_end} lotto_nsis_head)
+string(SUBSTRING "${lotto_nsis_template}" ${lotto_first_line_end} -1 lotto_nsis_rest)
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/nsis/NSIS.template.in
+  "${lotto_nsis_head}Target amd64-unicode\n${lotto_nsis_rest}")
+list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_BINARY_DIR}/nsis)
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_PACKAGE_NAME "Lotto Ballix")
 set(CPACK_NSIS_DISPLAY_NAME "Lotto Ballix")
