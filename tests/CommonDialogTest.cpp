@@ -146,7 +146,14 @@ TEST_P(RealDialog, ShowsTheFilterAsGivenAndReturnsTheTypedPath)
         ASSERT_TRUE(other.open(QIODevice::WriteOnly));
         other.write("another file");
     }
-    if (c.fileExists) {
+    // Windows allows no double quote in a file name: there the dialog still
+    // returns the name as typed, and the save refuses it.
+#ifdef _WIN32
+    const bool systemRefusesName = c.typed && typed.contains(QLatin1Char('"'));
+#else
+    const bool systemRefusesName = false;
+#endif
+    if (c.fileExists && !systemRefusesName) {
         QFile old(path);
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old");
@@ -165,7 +172,10 @@ TEST_P(RealDialog, ShowsTheFilterAsGivenAndReturnsTheTypedPath)
     EXPECT_FALSE(seen.stayedOpen);
     EXPECT_EQ(dialog.FileName().toStdString(), path.toStdString());
     // The dialog itself writes nothing; the path it returns names the file for the system.
-    if (c.typed) {
+    if (systemRefusesName) {
+        EXPECT_FALSE(WriteSetsFile(ToFilesystemPath(dialog.FileName()), {"07"}));
+        EXPECT_FALSE(QFile::exists(path));
+    } else if (c.typed) {
         EXPECT_EQ(QFile::exists(path), c.fileExists);
         ASSERT_TRUE(WriteSetsFile(ToFilesystemPath(dialog.FileName()), {"07"}));
         QFile saved(path);

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #ifdef LOTTO_ADDRESS_SANITIZER
 // The runtimes of gcc 12 and clang 14 misread the thread-local block of a
 // library Qt loads on the way (with glibc 2.34 or newer they take a malloc'd
@@ -33,6 +35,14 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Wine drops every QT_ variable before a Windows program starts, so there
+    // the scale factor of the high-density reruns comes as an argument.
+    constexpr std::string_view kScaleFactor = "--scale-factor=";
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument.starts_with(kScaleFactor))
+            qputenv("QT_SCALE_FACTOR", argument.substr(kScaleFactor.size()).data());
+    }
     // Each run keeps to an empty home folder of its own, removed at the end:
     // what Qt writes there (the file dialog's history, caches) never reaches
     // the user's files, and no test sees what another run left.

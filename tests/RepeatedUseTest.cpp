@@ -21,6 +21,10 @@
 #include <sanitizer/lsan_interface.h>
 // In both compilers' runtimes; only clang ships a header for it.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#elif defined(_WIN32)
+#include <windows.h>
+
+#include <vector>
 #else
 #include <malloc.h>
 #endif
@@ -36,6 +40,22 @@ std::size_t HeapInUse()
 {
 #ifdef LOTTO_ADDRESS_SANITIZER
     return __sanitizer_get_current_allocated_bytes();
+#elif defined(_WIN32)
+    // The C runtime, Qt and the system allocate from several heaps of the
+    // process; the blocks in use in all of them.
+    std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr) + 16);
+    heaps.resize(GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data()));
+    std::size_t inUse = 0;
+    for (HANDLE heap : heaps) {
+        if (!HeapLock(heap))
+            continue;
+        PROCESS_HEAP_ENTRY entry{};
+        while (HeapWalk(heap, &entry))
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
+                inUse += entry.cbData;
+        HeapUnlock(heap);
+    }
+    return inUse;
 #else
     return mallinfo2().uordblks;
 #endif

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "FileSizeLimit.h"
 #include "GeneratePageState.h"
+#ifndef _WIN32
 #include "PipeHangGuard.h"
+#endif
 #include "SetLine.h"
 #include "TabContainer.h"
 #include "WindowDoubles.h"
@@ -18,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <optional>
 
@@ -26,7 +30,9 @@ namespace lotto {
 namespace {
 
 using testing::FileSizeLimit;
+#ifndef _WIN32
 using testing::PipeHangGuard;
+#endif
 using testing::WindowWithDoubles;
 
 const QString kSaveFilter = QStringLiteral("Text files (*.txt)|*.txt");
@@ -144,7 +150,10 @@ const NameCase kNames[] = {
     {"twice_to_one_path", "sets.txt", false, 2},
     {"no_extension_is_added", "sets", false, 1},
     {"non_ascii_name", "Lottozahlen äöü ß 数字.txt", false, 1},
+#ifndef _WIN32
+    // Windows allows no double quote in a name; its row is a failure there.
     {"name_with_double_quotes", "my \"lucky\" sets.txt", false, 1},
+#endif
 };
 
 class SaveToName : public SaveWindow, public ::testing::WithParamInterface<NameCase> {};
@@ -194,7 +203,19 @@ const FailureCase kFailures[] = {
     {"read_only_file", QStringLiteral("sets.txt"), "sets.txt", kReadOnly, false},
     {"name_the_system_refuses", QString(300, QLatin1Char('n')) + QStringLiteral(".txt"), nullptr, {}, false},
     {"write_fails_part_way", QStringLiteral("sets.txt"), "sets.txt", kReadWrite, true},
+#ifdef _WIN32
+    // Names Windows takes for devices or changes: a device would take the
+    // lines and make no file, and "sets.txt." would be sets.txt.
+    {"name_with_double_quotes", QStringLiteral("my \"lucky\" sets.txt"), nullptr, {}, false},
+    {"device_name_nul", QStringLiteral("NUL"), nullptr, {}, false},
+    {"device_name_with_an_extension", QStringLiteral("con.txt"), nullptr, {}, false},
+    {"device_name_com1", QStringLiteral("COM1.txt"), nullptr, {}, false},
+    {"trailing_dot_beside_the_same_name", QStringLiteral("sets.txt."), "sets.txt", kReadWrite, false},
+    {"trailing_space", QStringLiteral("sets.txt "), "sets.txt", kReadWrite, false},
+    {"question_mark", QStringLiteral("sets?.txt"), nullptr, {}, false},
+#else
     {"pipe_nobody_reads", QStringLiteral("pipe"), nullptr, {}, false, "pipe"},
+#endif
 };
 // clang-format on
 
@@ -210,10 +231,12 @@ TEST_P(FailedSave, ShowsTheMessageOnceAndLeavesEverythingAsItWas)
         ASSERT_TRUE(QFile::setPermissions(At(c.oldFile), c.oldPermissions));
         names << c.oldFile;
     }
+#ifndef _WIN32
     if (c.pipe) {
         ASSERT_EQ(::mkfifo(QFile::encodeName(At(c.pipe)).constData(), 0644), 0);
         names << c.pipe;
     }
+#endif
     names.sort();
     ui.Generate();
     ui.SelectLine(42);
@@ -221,11 +244,15 @@ TEST_P(FailedSave, ShowsTheMessageOnceAndLeavesEverythingAsItWas)
 
     if (c.writeFailsPartWay)
         limit_.emplace(1000);
+#ifdef _WIN32
+    Save(At(c.path));
+#else
     {
         PipeHangGuard guard(QFile::encodeName(At(c.path)).toStdString());
         Save(At(c.path));
         EXPECT_FALSE(guard.Fired()) << "the save waited on the pipe until the test read it";
     }
+#endif
     limit_.reset();
 
     ASSERT_EQ(ui.messages.shown.size(), 1u);
@@ -234,7 +261,12 @@ TEST_P(FailedSave, ShowsTheMessageOnceAndLeavesEverythingAsItWas)
     if (c.oldFile) {
         EXPECT_EQ(Read(At(c.oldFile)), kOldContent);
         // The *User flags answer for this process (root may write anything); compare the mode bits.
+        // Windows has no group or others: Qt gives them the owner's bits there.
+#ifdef _WIN32
+        const QFile::Permissions mode(0x7000);
+#else
         const QFile::Permissions mode(0x7077);
+#endif
         EXPECT_EQ(QFile::permissions(At(c.oldFile)) & mode, c.oldPermissions & mode);
     }
     EXPECT_EQ(NamesInFolder(), names);

@@ -9,12 +9,17 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace lotto {
@@ -130,6 +135,79 @@ TEST_P(TextFit, ShowsWholeInItsControlAtEveryScale)
 
 INSTANTIATE_TEST_SUITE_P(Scaling, TextFit, ::testing::ValuesIn(kFits),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// How wide the drawn text of one line is in a picture of the list: from the
+// leftmost to the rightmost pixel that stands out from the background.
+int InkWidth(const QImage& shown, const QRect& line)
+{
+    const int background = qGray(shown.pixel(line.left(), line.top()));
+    int first = line.right() + 1;
+    int last = line.left() - 1;
+    for (int y = line.top(); y <= line.bottom(); ++y) {
+        for (int x = line.left(); x <= line.right(); ++x) {
+            if (std::abs(qGray(shown.pixel(x, y)) - background) > 96) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return last - first + 1;
+}
+
+// The same, for the text drawn alone in a wide picture: what the line would
+// show with no edge to cut it.
+int InkWidthUncut(const QString& text, const QFont& font, double ratio)
+{
+    const QFontMetrics metrics(font);
+    QImage picture(
+        (QSizeF(metrics.horizontalAdvance(text) + 20, metrics.height()) * ratio).toSize(),
+        QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(10, metrics.ascent()), text);
+    }
+    return InkWidth(picture, picture.rect());
+}
+
+// Every line shows its six numbers whole beside the list's scroll bar, in
+// every style this Qt has (Windows' own among them, where its wide scroll
+// bar once hid the sixth), while the list keeps its place and its font.
+TEST(ListLines, ShowAllSixNumbersInEveryStyleAtEveryScale)
+{
+    const QString original = QApplication::style()->name();
+    for (const QString& key : QStyleFactory::keys()) {
+        SCOPED_TRACE(key.toStdString());
+        QApplication::setStyle(key);
+        WindowWithDoubles ui;
+        ui.window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ui.window.get()));
+        ui.Generate();
+        QListWidget* list = ui.lstNums();
+        ASSERT_TRUE(QTest::qWaitFor([list] { return list->verticalScrollBar()->isVisible(); }));
+        EXPECT_EQ(list->font().family(), ui.Box("textNums", 0)->font().family());
+        EXPECT_DOUBLE_EQ(list->font().pointSizeF(), 9.75);
+
+        const QImage shown = list->viewport()->grab().toImage();
+        const double ratio = shown.devicePixelRatio();
+        for (int row = 0; row < list->count(); ++row) {
+            const QRect item = list->visualItemRect(list->item(row));
+            if (item.bottom() >= list->viewport()->height())
+                break;
+            const QRect pixels(QPoint(0, qCeil(item.top() * ratio)),
+                               QPoint(shown.width() - 1, qFloor((item.bottom() + 1) * ratio) - 1));
+            const QString text = list->item(row)->text().trimmed();
+            EXPECT_GE(InkWidth(shown, pixels) + 1, InkWidthUncut(text, list->font(), ratio))
+                << "line " << row + 1 << " \"" << text.toStdString() << "\" in a viewport of "
+                << list->viewport()->width() << " px (" << list->font().family().toStdString()
+                << ")";
+        }
+    }
+    QApplication::setStyle(original);
+}
 
 }  // namespace
 }  // namespace lotto

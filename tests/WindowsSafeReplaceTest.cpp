@@ -6,6 +6,7 @@
 
 #include "SafeReplace.h"
 #include "SampleContent.h"
+#include "SmallFileRead.h"
 #include "WindowsFileCalls.h"
 
 #include <gtest/gtest.h>
@@ -305,6 +306,74 @@ TEST_F(WindowsSave, FolderThatTakesNoNewFile)
     const fs::path path = proc / L"lotto-sets.txt";
     EXPECT_EQ(SaveAndCount(path), (Outcome{false, false}));
     EXPECT_EQ(GetFileAttributesW(path.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// Names that Windows takes for a device, another file's stream or another
+// name, or refuses outright. Each save, export and open of one fails; the
+// folder, which holds sets.txt and its copy under the device's name where
+// Windows allows one, is left exactly as it was. A device would take the
+// bytes and report success with no file written.
+struct SpecialNameCase {
+    const char* name;
+    std::wstring fileName;
+};
+
+void PrintTo(const SpecialNameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const SpecialNameCase kSpecialNames[] = {
+    {"less_than", L"sets<1.txt"},
+    {"greater_than", L"sets>1.txt"},
+    {"colon_a_stream_of_sets_txt", L"sets.txt:lucky"},
+    {"double_quote", L"my \"lucky\" sets.txt"},
+    {"bar", L"sets|1.txt"},
+    {"question_mark", L"sets?.txt"},
+    {"star", L"sets*.txt"},
+    {"tab", L"sets\t1.txt"},
+    {"trailing_dot_would_be_sets_txt", L"sets.txt."},
+    {"trailing_space_would_be_sets_txt", L"sets.txt "},
+    {"con", L"CON"},
+    {"prn", L"PRN"},
+    {"aux", L"AUX"},
+    {"nul", L"NUL"},
+    {"com1", L"COM1"},
+    {"com9", L"COM9"},
+    {"lpt1", L"LPT1"},
+    {"lpt9", L"LPT9"},
+    {"nul_with_an_extension", L"nul.txt"},
+    {"con_in_mixed_case_with_an_extension", L"Con.Txt"},
+    {"com1_with_two_extensions", L"com1.sets.txt"},
+    {"aux_with_a_space_before_the_extension", L"aux .txt"},
+    {"lpt_with_a_superscript_digit", L"LPT\u00b9.txt"},
+    {"console_input", L"CONIN$"},
+};
+
+class SpecialName : public WindowsSave, public ::testing::WithParamInterface<SpecialNameCase> {};
+
+TEST_P(SpecialName, IsRefusedAndLeavesTheFolderAsItWas)
+{
+    const fs::path path = At(GetParam().fileName);
+    Put(At(L"sets.txt"), kOldContent);
+    EXPECT_EQ(SaveAndCount(path), (Outcome{false, false}));
+    EXPECT_FALSE(CreateEmptyFile(path));
+    EXPECT_EQ(ReadSmallFile(path, 1 << 16), std::nullopt);
+    EXPECT_EQ(Describe(Read(At(L"sets.txt"))), "the old content");
+    EXPECT_EQ(NamesIn(folder_), std::set<std::wstring>{L"sets.txt"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Win32, SpecialName, ::testing::ValuesIn(kSpecialNames),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowsSave, NamesLikeDevicesButLongerAreFiles)
+{
+    for (const wchar_t* name : {L"console.txt", L"COM10.txt", L"nullable", L"LPT", L"sets.txt.bak",
+                                L".hidden", L"a . b.txt"}) {
+        const fs::path path = At(name);
+        EXPECT_EQ(SaveAndCount(path), (Outcome{true, false})) << fs::path(name).string();
+        EXPECT_EQ(Describe(Read(path)), "the new bytes") << fs::path(name).string();
+    }
 }
 
 // The export's file: created or emptied, attributes kept, and closed.

@@ -4,7 +4,9 @@
 #include "Conversions.h"
 #include "FormControls.h"
 #include "FormFonts.h"
+#include "ListLineFit.h"
 #include "NumberBox.h"
+#include "SetLine.h"
 #include "Twips.h"
 
 #include <QLabel>
@@ -43,6 +45,9 @@ void GeneratePage::CreateControls()
     lstNums->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstNums->setTextElideMode(Qt::ElideNone);
     PlaceByTwips(*lstNums, 840, 1680, 3615, 6060);
+    // Every number takes two digits of the same width: a line of 8s is as
+    // wide as any other.
+    FitLinesBesideScrollBar(*lstNums, QString::fromStdString(SetLine(Set{88, 88, 88, 88, 88, 88})));
     connect(lstNums, &QListWidget::itemSelectionChanged, this,
             [this] { emit lineSelected(ListIndex()); });
 

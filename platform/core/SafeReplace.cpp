@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "SafeReplace.h"
 
+#ifdef _WIN32
+#include "WindowsNames.h"
+#endif
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -464,11 +468,18 @@ constexpr int kTemporaryNameTries = 16;
 // reasonable for a small file (a sets file is 4,400 bytes).
 constexpr std::size_t kMostBytesInPlace = std::size_t{1} << 20;
 
-// A NUL would silently cut the name short at the system call.
+// A NUL would silently cut the name short at the system call. On Windows a
+// device name would take the bytes and make no file, and some other names
+// would make a file of another name.
 bool IsRefusedName(const fs::path& path)
 {
-    return path.empty() ||
-           path.native().find(fs::path::value_type{}) != fs::path::string_type::npos;
+    if (path.empty() || path.native().find(fs::path::value_type{}) != fs::path::string_type::npos)
+        return true;
+#ifdef _WIN32
+    return IsSpecialWindowsName(path.filename().native());
+#else
+    return false;
+#endif
 }
 
 // The file a path finally names, every symbolic link followed; a relative

@@ -14,11 +14,14 @@
 #endif
 #include <windows.h>
 
+#include "WindowsNames.h"
+
 namespace lotto {
 
 std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, std::size_t mostBytes)
 {
-    if (path.native().find(L'\0') != std::wstring::npos)
+    if (path.native().find(L'\0') != std::wstring::npos ||
+        IsSpecialWindowsName(path.filename().native()))
         return std::nullopt;
     // Without backup semantics a folder does not open at all.
     HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
