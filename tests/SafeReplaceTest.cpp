@@ -279,6 +279,78 @@ TEST_F(ReplaceFolder, LinkToAnAbsolutePathAndLinksInACircle)
               (std::set<fs::path>{"real.txt", "absolute.txt", "round1.txt", "round2.txt"}));
 }
 
+// A link in a folder open to all with the sticky bit (like /tmp), made by
+// someone other than the user who saves: followed only where the kernel's
+// protection for such links would follow it, so another user cannot point
+// a save at the saver's own files. The saver is a normal user; the folder
+// is root's.
+enum class LinkOwner { Saver, FolderOwner, OtherUser };
+
+struct PlantedLinkCase {
+    const char* name;
+    unsigned folderMode;
+    LinkOwner owner;
+    bool fileExists;  // the file the link names, in the saver's own folder
+    bool followed;
+};
+
+void PrintTo(const PlantedLinkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// clang-format off
+const PlantedLinkCase kPlantedLinks[] = {
+    {"other_users_link_in_a_sticky_folder_open_to_all", 01777, LinkOwner::OtherUser, true, false},
+    {"other_users_dangling_link_there", 01777, LinkOwner::OtherUser, false, false},
+    {"own_link_there", 01777, LinkOwner::Saver, true, true},
+    {"own_dangling_link_there", 01777, LinkOwner::Saver, false, true},
+    {"folder_owners_link_there", 01777, LinkOwner::FolderOwner, true, true},
+    {"other_users_link_in_a_folder_without_the_sticky_bit", 0777, LinkOwner::OtherUser, true, true},
+    {"other_users_link_in_a_sticky_folder_not_open_to_all", 01775, LinkOwner::OtherUser, true, true},
+};
+// clang-format on
+
+class PlantedLink : public ReplaceFolder, public ::testing::WithParamInterface<PlantedLinkCase> {};
+
+TEST_P(PlantedLink, IsFollowedOnlyWhereTheKernelWouldFollowIt)
+{
+    const PlantedLinkCase& c = GetParam();
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to make a link in another user's name";
+    const uid_t saver = testing::UnprivilegedUser().uid;
+    constexpr uid_t kOtherUser = 4242;
+    const fs::path shared = At("shared");
+    const fs::path home = At("home");
+    fs::create_directory(shared);
+    fs::permissions(shared, static_cast<fs::perms>(c.folderMode));
+    fs::create_directory(home);
+    GiveToUnprivilegedUser(home);
+    const fs::path victim = home / "victim.txt";
+    if (c.fileExists) {
+        Put(victim, kOldContent, 0644);
+        GiveToUnprivilegedUser(victim);
+    }
+    const fs::path link = shared / "trap.txt";
+    fs::create_symlink(victim, link);
+    const uid_t owner = c.owner == LinkOwner::Saver       ? saver
+                        : c.owner == LinkOwner::OtherUser ? kOtherUser
+                                                          : 0;
+    ASSERT_EQ(::lchown(link.c_str(), owner, owner), 0);
+
+    EXPECT_EQ(SaveInChild(kNormalUser, link), (Outcome{c.followed, false}));
+    EXPECT_EQ(Read(victim), c.followed     ? std::optional(kNewBytes)
+                            : c.fileExists ? std::optional(kOldContent)
+                                           : std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+    EXPECT_EQ(NamesIn(shared), std::set<fs::path>{"trap.txt"});
+    EXPECT_EQ(NamesIn(home),
+              c.followed || c.fileExists ? std::set<fs::path>{"victim.txt"} : std::set<fs::path>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(SafeReplace, PlantedLink, ::testing::ValuesIn(kPlantedLinks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Saves that fail. Each leaves the old file exactly as it was, or no file
 // where there was none, no new file of its own, and no file open.
 enum class Runner {

@@ -49,7 +49,7 @@ enum class Naming {
 //   TakePermissionsOf (mode and owner, or attributes; never fails, as not
 //   every file system keeps them), GiveName (links an Unnamed file, never
 //   over another), IsReadOnlyFile, MoveOver (one step), SyncFolder (its list
-//   of names to the disk) and StickyFolderGuards.
+//   of names to the disk), StickyFolderGuards and MayFollowLink.
 // The Windows branch is built only by the MinGW-w64 cross build
 // (cmake/MinGW-w64-x86_64.cmake) and tested under Wine; no MSVC build, and
 // no other build, compiles it.
@@ -205,6 +205,11 @@ bool SyncFolder(const fs::path&)
 bool StickyFolderGuards(const fs::path&)
 {
     return false;
+}
+
+bool MayFollowLink(const fs::path&)
+{
+    return true;
 }
 
 }  // namespace
@@ -408,6 +413,24 @@ bool StickyFolderGuards(const fs::path& target)
            folder.st_uid != self;
 }
 
+// The rule of Linux's protection for links in shared folders
+// (fs.protected_symlinks), applied whether or not it is switched on: in a
+// folder open to all with the sticky bit, only a link of this user or of
+// the folder's owner is followed, so another user cannot plant a link there
+// that points a save at this user's own files. The save follows links
+// itself, so the kernel never gets to apply it.
+bool MayFollowLink(const fs::path& link)
+{
+    const fs::path parent = link.parent_path();
+    struct stat facts {};
+    struct stat folder {};
+    if (::lstat(link.c_str(), &facts) != 0 ||
+        ::stat(parent.empty() ? "." : parent.c_str(), &folder) != 0)
+        return false;
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    return !shared || facts.st_uid == ::geteuid() || facts.st_uid == folder.st_uid;
+}
+
 }  // namespace
 }  // namespace lotto
 
@@ -472,13 +495,16 @@ bool IsRefusedName(const fs::path& path)
 }
 
 // The file a path finally names, every symbolic link followed; a relative
-// link counts from the folder it lies in.
+// link counts from the folder it lies in. Nothing when a link may not be
+// followed.
 std::optional<fs::path> FollowLinks(fs::path path)
 {
     for (int level = 0; level <= kMostLinks; ++level) {
         std::error_code error;
         if (!fs::is_symlink(fs::symlink_status(path, error)))
             return path;
+        if (!MayFollowLink(path))
+            return std::nullopt;
         const fs::path next = fs::read_symlink(path, error);
         if (error)
             return std::nullopt;
