@@ -46,10 +46,10 @@ enum class Naming {
 //   OpenNative (kNoFile on failure), WriteAll (a short write is a failure),
 //   WriteAllAt, ReadAll (fails past `most` bytes), Truncate, Sync (a device
 //   or pipe that cannot be synced counts as synced), CloseNative,
-//   TakePermissionsOf (mode and owner, or attributes; never fails, as not
-//   every file system keeps them), GiveName (links an Unnamed file, never
-//   over another), IsReadOnlyFile, MoveOver (one step), SyncFolder (its list
-//   of names to the disk), StickyFolderGuards and MayFollowLink.
+//   TakePermissionsOf (mode, owner and extended attributes, or attributes;
+//   false only where the new file cannot carry what the old one does), GiveName (links an Unnamed
+//   file, never over another), IsReadOnlyFile, MoveOver (one step), SyncFolder (its list of names
+//   to the disk), StickyFolderGuards and MayFollowLink.
 // The Windows branch is built only by the MinGW-w64 cross build
 // (cmake/MinGW-w64-x86_64.cmake) and tested under Wine; no MSVC build, and
 // no other build, compiles it.
@@ -154,7 +154,7 @@ bool CloseNative(FileHandle file)
     return CloseHandle(file) != 0;
 }
 
-void TakePermissionsOf(FileHandle file, const fs::path& model)
+bool TakePermissionsOf(FileHandle file, const fs::path& model)
 {
     // The attributes a user sets in Explorer and the creation time: the
     // replacing file is then the same file to the user. Its permissions are
@@ -162,7 +162,7 @@ void TakePermissionsOf(FileHandle file, const fs::path& model)
     // through a new file.
     WIN32_FILE_ATTRIBUTE_DATA facts{};
     if (!GetFileAttributesExW(model.c_str(), GetFileExInfoStandard, &facts))
-        return;
+        return true;
     FILE_BASIC_INFO basic{};
     basic.CreationTime.LowPart = facts.ftCreationTime.dwLowDateTime;
     basic.CreationTime.HighPart = static_cast<LONG>(facts.ftCreationTime.dwHighDateTime);
@@ -172,6 +172,7 @@ void TakePermissionsOf(FileHandle file, const fs::path& model)
     if (!SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic)) {
         // Not every file system keeps them.
     }
+    return true;
 }
 
 Naming GiveName(FileHandle, const fs::path&)
@@ -221,7 +222,10 @@ bool MayFollowLink(const fs::path&)
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace lotto {
 namespace {
@@ -334,18 +338,95 @@ bool Sync(FileHandle file)
     return errno == EINVAL;
 }
 
-void TakePermissionsOf(FileHandle file, const fs::path& model)
+// A list of attribute names or an attribute's value, read by `get` (called
+// with a buffer and its size, as listxattr and getxattr are), which reports
+// how much it holds when asked with no buffer. Nothing when there is none:
+// ENODATA, or a file system without attributes (ENOTSUP).
+template <typename Get>
+std::optional<std::string> ReadAttributeBytes(Get get)
+{
+    for (;;) {
+        const ssize_t size = get(nullptr, 0);
+        if (size < 0)
+            return std::nullopt;
+        std::string bytes(static_cast<std::size_t>(size), '\0');
+        const ssize_t got = get(bytes.data(), bytes.size());
+        if (got >= 0) {
+            bytes.resize(static_cast<std::size_t>(got));
+            return bytes;
+        }
+        if (errno != ERANGE)  // ERANGE: it grew between the two calls
+            return std::nullopt;
+    }
+}
+
+std::vector<std::string> Names(const std::string& list)
+{
+    std::vector<std::string> names;
+    for (std::size_t at = 0; at < list.size(); at = list.find('\0', at) + 1)
+        names.emplace_back(list.c_str() + at);
+    return names;
+}
+
+// Gives the file exactly the model's extended attributes, its access lists
+// (system.posix_acl_access) among them, and drops any it has that the model
+// has not (an access list inherited from the folder's default list would
+// widen who may read it). False when one cannot be set or dropped, or the
+// model's cannot be read.
+bool TakeAttributesOf(FileHandle file, const fs::path& model)
+{
+    const std::optional<std::string> modelList = ReadAttributeBytes(
+        [&](char* buffer, std::size_t size) { return ::listxattr(model.c_str(), buffer, size); });
+    if (!modelList && errno != ENOTSUP)
+        return false;
+    const std::vector<std::string> wanted = Names(modelList.value_or(""));
+    const std::optional<std::string> fileList = ReadAttributeBytes(
+        [&](char* buffer, std::size_t size) { return ::flistxattr(file, buffer, size); });
+    for (const std::string& name : Names(fileList.value_or(""))) {
+        if (std::find(wanted.begin(), wanted.end(), name) == wanted.end() &&
+            ::fremovexattr(file, name.c_str()) != 0)
+            return false;
+    }
+    for (const std::string& name : wanted) {
+        const std::optional<std::string> value =
+            ReadAttributeBytes([&](char* buffer, std::size_t size) {
+                return ::getxattr(model.c_str(), name.c_str(), buffer, size);
+            });
+        if (!value) {
+            if (errno == ENODATA)
+                continue;  // gone since the list was read
+            return false;
+        }
+        // A label the system gives every new file may be there already, and
+        // only it may be allowed to set it.
+        const std::optional<std::string> present =
+            ReadAttributeBytes([&](char* buffer, std::size_t size) {
+                return ::fgetxattr(file, name.c_str(), buffer, size);
+            });
+        if (present == value)
+            continue;
+        if (::fsetxattr(file, name.c_str(), value->data(), value->size(), 0) != 0)
+            return false;
+    }
+    return true;
+}
+
+bool TakePermissionsOf(FileHandle file, const fs::path& model)
 {
     struct stat facts {};
     if (::stat(model.c_str(), &facts) != 0)
-        return;
+        return true;
     // The owner first: a change of owner clears the set-id bits that the mode then restores.
     if (::fchown(file, facts.st_uid, facts.st_gid) != 0) {
         // Only root may give a file away; a user's own file stays theirs anyway.
     }
+    if (!TakeAttributesOf(file, model))
+        return false;
+    // Last, as the access list above sets the group bits too; they agree.
     if (::fchmod(file, facts.st_mode & 07777) != 0) {
         // Some file systems keep no modes.
     }
+    return true;
 }
 
 Naming GiveName(FileHandle file, const fs::path& name)
@@ -473,7 +554,10 @@ public:
     }
     bool Truncate(std::uint64_t size) { return lotto::Truncate(handle_, size); }
     bool Sync() { return lotto::Sync(handle_); }
-    void TakePermissionsOf(const fs::path& model) { lotto::TakePermissionsOf(handle_, model); }
+    bool TakePermissionsOf(const fs::path& model)
+    {
+        return lotto::TakePermissionsOf(handle_, model);
+    }
     Naming GiveName(const fs::path& name) { return lotto::GiveName(handle_, name); }
 
 private:
@@ -533,16 +617,21 @@ fs::path TemporaryNameBeside(const fs::path& target)
 }
 
 enum class Copy {
-    Ready,          // the bytes are on the disk under the temporary name
-    FolderRefuses,  // the folder takes no new file
+    Ready,              // the bytes are on the disk under the temporary name
+    FolderRefuses,      // the folder takes no new file
+    AttributesRefused,  // the new file cannot carry all that the old one does
     Failed,
 };
 
-bool WriteAndSync(OutputFile& file, const fs::path& target, bool exists, std::string_view bytes)
+// The owner, mode and attributes are given after the bytes are written: a
+// write by a normal user would clear set-id bits and file capabilities.
+Copy WriteAndSync(OutputFile& file, const fs::path& target, bool exists, std::string_view bytes)
 {
-    if (exists)
-        file.TakePermissionsOf(target);
-    return file.WriteAll(bytes) && file.Sync();
+    if (!file.WriteAll(bytes))
+        return Copy::Failed;
+    if (exists && !file.TakePermissionsOf(target))
+        return Copy::AttributesRefused;
+    return file.Sync() ? Copy::Ready : Copy::Failed;
 }
 
 // First a file without a name, which a crash cannot leave behind; it gets
@@ -553,8 +642,8 @@ std::optional<Copy> WriteUnnamedCopy(const fs::path& target, bool exists, std::s
     OutputFile file;
     if (!file.Open(FolderOf(target), OpenMode::Unnamed))
         return std::nullopt;
-    if (!WriteAndSync(file, target, exists, bytes))
-        return Copy::Failed;
+    if (const Copy written = WriteAndSync(file, target, exists, bytes); written != Copy::Ready)
+        return written;
     for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
         name = TemporaryNameBeside(target);
         const Naming naming = file.GiveName(name);
@@ -585,12 +674,12 @@ Copy WriteNamedCopy(const fs::path& target, bool exists, std::string_view bytes,
     }
     if (!opened)
         return Copy::Failed;
-    const bool written = WriteAndSync(file, target, exists, bytes);
-    if (file.Close() && written)
+    const Copy written = WriteAndSync(file, target, exists, bytes);
+    if (file.Close() && written == Copy::Ready)
         return Copy::Ready;
     std::error_code error;
     fs::remove(name, error);
-    return Copy::Failed;
+    return written == Copy::AttributesRefused ? written : Copy::Failed;
 }
 
 Copy WriteCopyBeside(const fs::path& target, bool exists, std::string_view bytes, fs::path& name)
@@ -654,7 +743,8 @@ bool ReplaceFileContents(const fs::path& path, std::string_view bytes)
     fs::path temporary;
     switch (WriteCopyBeside(*target, exists, bytes, temporary)) {
     case Copy::Ready: break;
-    case Copy::FolderRefuses: return exists && ReplaceInPlace(*target, bytes);
+    case Copy::FolderRefuses:
+    case Copy::AttributesRefused: return exists && ReplaceInPlace(*target, bytes);
     case Copy::Failed: return false;
     }
     if (MoveOver(temporary, *target, exists))
