@@ -171,5 +171,64 @@ TEST_F(FileCalls, WhereUnnamedFilesCannotBeNamedANamedOneIsUsed)
     EXPECT_EQ(atFileSync->size(), 2u);
 }
 
+// A save killed at each of its steps in turn: the target then holds its
+// old bytes or the new ones, whole, and whatever the killed save left
+// beside it is gone after the next save.
+struct KilledSaveCase {
+    const char* name;
+    bool oldFile;
+    bool refuseLinking;  // every save goes through a named file from the start
+};
+
+void PrintTo(const KilledSaveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const KilledSaveCase kKilledSaves[] = {
+    {"over_an_old_file", true, false},
+    {"new_file", false, false},
+    {"over_an_old_file_without_unnamed_files", true, true},
+    {"new_file_without_unnamed_files", false, true},
+};
+
+class KilledSave : public FileCalls, public ::testing::WithParamInterface<KilledSaveCase> {};
+
+TEST_P(KilledSave, LeavesNothingBesideTheTargetAfterTheNextSave)
+{
+    const KilledSaveCase& c = GetParam();
+    const fs::path path = folder_ / "sets.txt";
+    int killed = 0;
+    for (int step = 1;; ++step) {
+        fs::remove(path);
+        if (c.oldFile)
+            PutOld(path);
+        const std::optional<int> saved = testing::RunInChild({}, [&] {
+            Script().killAtStep = step;
+            Script().refuseLinking = c.refuseLinking;
+            return ReplaceFileContents(path, kNewBytes) ? 1 : 0;
+        });
+        if (saved) {
+            EXPECT_EQ(saved, 1) << "the save that was not killed";
+            break;
+        }
+        ++killed;
+        const std::optional<std::string> left = Read(path);
+        EXPECT_TRUE(left == kNewBytes ||
+                    left == (c.oldFile ? std::optional(kOldContent) : std::nullopt))
+            << "killed at step " << step;
+
+        Script().refuseLinking = c.refuseLinking;
+        EXPECT_TRUE(ReplaceFileContents(path, kNewBytes)) << "killed at step " << step;
+        Script().refuseLinking = false;
+        EXPECT_EQ(Read(path), kNewBytes) << "killed at step " << step;
+        EXPECT_EQ(NamesIn(folder_), std::set<fs::path>{"sets.txt"}) << "killed at step " << step;
+    }
+    EXPECT_GE(killed, 4) << "too few steps for the save's writes, syncs, naming and rename";
+}
+
+INSTANTIATE_TEST_SUITE_P(SafeReplace, KilledSave, ::testing::ValuesIn(kKilledSaves),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace lotto

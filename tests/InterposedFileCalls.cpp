@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "InterposedFileCalls.h"
 
+#include <signal.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -26,8 +28,39 @@ std::vector<SyncSeen>& SyncsSeen()
 
 using lotto::testing::Script;
 
+namespace {
+
+// One more step of a save: the last one the process takes when it is the chosen one.
+void Step()
+{
+    static int steps = 0;
+    if (Script().killAtStep != 0 && ++steps == Script().killAtStep)
+        ::kill(::getpid(), SIGKILL);
+}
+
+}  // namespace
+
+extern "C" ssize_t write(int fd, const void* bytes, size_t size)
+{
+    Step();
+    return static_cast<ssize_t>(::syscall(SYS_write, fd, bytes, size));
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept
+{
+    Step();
+    return static_cast<int>(::syscall(SYS_rename, from, to));
+}
+
+extern "C" int close(int fd)
+{
+    Step();
+    return static_cast<int>(::syscall(SYS_close, fd));
+}
+
 extern "C" int fsync(int fd)
 {
+    Step();
     struct stat facts {};
     const bool ofFolder = ::fstat(fd, &facts) == 0 && S_ISDIR(facts.st_mode);
     if (!Script().watched.empty()) {
@@ -47,6 +80,7 @@ extern "C" int fsync(int fd)
 extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char* to,
                       int flags) noexcept
 {
+    Step();
     if (Script().refuseLinking) {
         // What a kernel that allows the empty path only to privileged users says.
         errno = ENOENT;

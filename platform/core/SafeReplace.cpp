@@ -2,12 +2,14 @@
 #include "SafeReplace.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cstdint>
 #include <optional>
 #include <random>
 #include <string>
 #include <system_error>
+#include <type_traits>
 
 namespace lotto {
 namespace {
@@ -28,6 +30,14 @@ enum class OpenMode {
     // An existing regular file, for reading and writing, neither emptied
     // nor created; anything else is refused.
     ExistingForUpdate,
+};
+
+// A process as a leftover's name records it: its id, and when it started,
+// which tells apart a later process that was given the same id.
+struct ProcessMark {
+    std::uint64_t id = 0;
+    std::uint64_t start = 0;
+    bool operator==(const ProcessMark&) const = default;
 };
 
 // What became of giving an unnamed file a name.
@@ -211,6 +221,44 @@ bool StickyFolderGuards(const fs::path&)
 bool MayFollowLink(const fs::path&)
 {
     return true;
+}
+
+std::uint64_t TicksOf(const FILETIME& time)
+{
+    return std::uint64_t{time.dwHighDateTime} << 32 | time.dwLowDateTime;
+}
+
+std::optional<ProcessMark> ThisProcess()
+{
+    FILETIME created{}, exited{}, kernel{}, user{};
+    if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user))
+        return std::nullopt;
+    return ProcessMark{GetCurrentProcessId(), TicksOf(created)};
+}
+
+bool IsRunning(const ProcessMark& mark)
+{
+    if (mark.id > MAXDWORD)
+        return true;  // no id of this system: not a save of this system
+    HANDLE process =
+        OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(mark.id));
+    if (process == nullptr)
+        return GetLastError() != ERROR_INVALID_PARAMETER;  // that error: no such process
+    bool running = true;
+    FILETIME created{}, exited{}, kernel{}, user{};
+    DWORD code = 0;
+    if (GetProcessTimes(process, &created, &exited, &kernel, &user))
+        running = TicksOf(created) == mark.start &&
+                  (!GetExitCodeProcess(process, &code) || code == STILL_ACTIVE);
+    CloseHandle(process);
+    return running;
+}
+
+bool IsOwnLeftover(const fs::path& path)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
 }
 
 }  // namespace
@@ -512,6 +560,65 @@ bool MayFollowLink(const fs::path& link)
     return !shared || facts.st_uid == ::geteuid() || facts.st_uid == folder.st_uid;
 }
 
+// Linux's /proc/<id>/stat: the start time, in clock ticks after boot, is the
+// 22nd field, the 20th after the name in parentheses (which may hold any
+// character, so the last parenthesis ends it). ENOENT when there is no such
+// process.
+std::optional<std::uint64_t> StartOf(const std::string& process)
+{
+    const std::string file = "/proc/" + process + "/stat";
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    char buffer[1024];
+    ssize_t got = -1;
+    do {
+        got = ::read(fd, buffer, sizeof buffer - 1);
+    } while (got < 0 && errno == EINTR);
+    ::close(fd);
+    if (got <= 0) {
+        errno = EIO;
+        return std::nullopt;
+    }
+    const std::string_view stat(buffer, static_cast<std::size_t>(got));
+    std::size_t at = stat.rfind(')');
+    for (int field = 0; field < 20 && at != std::string_view::npos; ++field)
+        at = stat.find(' ', at + 1);
+    std::uint64_t start = 0;
+    if (at == std::string_view::npos ||
+        std::from_chars(stat.data() + at + 1, stat.data() + stat.size(), start).ec != std::errc()) {
+        errno = EIO;
+        return std::nullopt;
+    }
+    return start;
+}
+
+std::optional<ProcessMark> ThisProcess()
+{
+    const std::optional<std::uint64_t> start = StartOf("self");
+    if (!start)
+        return std::nullopt;
+    return ProcessMark{static_cast<std::uint64_t>(::getpid()), *start};
+}
+
+bool IsRunning(const ProcessMark& mark)
+{
+    const std::optional<std::uint64_t> start = StartOf(std::to_string(mark.id));
+    if (!start)
+        return errno != ENOENT;
+    return *start == mark.start;
+}
+
+// A plain file of this user's; for root any owner's, as root's saves give
+// the new file the old one's owner before it has its name.
+bool IsOwnLeftover(const fs::path& path)
+{
+    struct stat facts {};
+    const uid_t self = ::geteuid();
+    return ::lstat(path.c_str(), &facts) == 0 && S_ISREG(facts.st_mode) &&
+           (facts.st_uid == self || self == 0);
+}
+
 }  // namespace
 }  // namespace lotto
 
@@ -602,18 +709,86 @@ fs::path FolderOf(const fs::path& target)
     return target.has_parent_path() ? target.parent_path() : fs::path(".");
 }
 
+constexpr std::string_view kTemporaryPrefix = ".LottoBallix-";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr std::size_t kRandomDigits = 8;
+
+std::string Hex(std::uint64_t value)
+{
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value, 16).ptr;
+    return std::string(digits, end);
+}
+
 // A fresh hidden name beside the target, on its file system, so that a
-// rename can later put the file in the target's place.
+// rename can later put the file in the target's place. It names the saving
+// process, so that a later save can tell a file left by a crash from one a
+// running save is still writing: .LottoBallix-<id>-<start>-<random>.tmp,
+// numbers in hex. Without a start time it is .LottoBallix-<random>.tmp,
+// which nothing removes.
 fs::path TemporaryNameBeside(const fs::path& target)
 {
     static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
     static std::random_device seed;
+    // Not kept from one save to the next: a forked child is another process.
+    const std::optional<ProcessMark> self = ThisProcess();
     std::uniform_int_distribution<std::size_t> digit(0, sizeof kDigits - 2);
-    std::string name = ".LottoBallix-";
-    for (int i = 0; i < 8; ++i)
+    std::string name(kTemporaryPrefix);
+    if (self)
+        name += Hex(self->id) + "-" + Hex(self->start) + "-";
+    for (std::size_t i = 0; i < kRandomDigits; ++i)
         name += kDigits[digit(seed)];
-    name += ".tmp";
+    name += kTemporarySuffix;
     return target.parent_path() / name;
+}
+
+// The process a name of the form above records, or nothing for any other name.
+std::optional<ProcessMark> MarkInName(const fs::path& file)
+{
+    const fs::path base = file.filename();
+    std::string name;
+    for (const auto c : base.native()) {
+        // Unsigned: a byte above 127 or a wide character is never part of such a name.
+        const auto code = static_cast<std::make_unsigned_t<std::remove_const_t<decltype(c)>>>(c);
+        if (code == 0 || code > 127)
+            return std::nullopt;
+        name += static_cast<char>(code);
+    }
+    std::string_view rest = name;
+    if (!rest.starts_with(kTemporaryPrefix) || !rest.ends_with(kTemporarySuffix))
+        return std::nullopt;
+    rest.remove_prefix(kTemporaryPrefix.size());
+    rest.remove_suffix(kTemporarySuffix.size());
+    ProcessMark mark;
+    for (std::uint64_t* number : {&mark.id, &mark.start}) {
+        const std::size_t dash = rest.find('-');
+        if (dash == 0 || dash == std::string_view::npos || dash > 16 ||
+            rest.find_first_not_of("0123456789abcdef") < dash)
+            return std::nullopt;
+        std::from_chars(rest.data(), rest.data() + dash, *number, 16);
+        rest.remove_prefix(dash + 1);
+    }
+    if (rest.size() != kRandomDigits ||
+        rest.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyz") != std::string_view::npos)
+        return std::nullopt;
+    return mark;
+}
+
+// Removes from the target's folder what earlier saves left there when they
+// were ended part-way (a crash, kill -9, a power loss): only files named as
+// above, plain files of this user, whose process is no longer running.
+void RemoveLeftoversBeside(const fs::path& target)
+{
+    const std::optional<ProcessMark> self = ThisProcess();
+    std::error_code error;
+    for (fs::directory_iterator entry(FolderOf(target), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::optional<ProcessMark> owner = MarkInName(entry->path());
+        if (!owner || owner == self || IsRunning(*owner) || !IsOwnLeftover(entry->path()))
+            continue;
+        std::error_code ignored;
+        fs::remove(entry->path(), ignored);
+    }
 }
 
 enum class Copy {
@@ -740,6 +915,7 @@ bool ReplaceFileContents(const fs::path& path, std::string_view bytes)
     if (exists && IsReadOnlyFile(*target))
         return false;
 
+    RemoveLeftoversBeside(*target);
     fs::path temporary;
     switch (WriteCopyBeside(*target, exists, bytes, temporary)) {
     case Copy::Ready: break;
