@@ -223,6 +223,11 @@ bool MayFollowLink(const fs::path&)
     return true;
 }
 
+bool HasRoomFor(FileHandle, std::size_t)
+{
+    return true;
+}
+
 std::uint64_t TicksOf(const FILETIME& time)
 {
     return std::uint64_t{time.dwHighDateTime} << 32 | time.dwLowDateTime;
@@ -269,6 +274,7 @@ bool IsOwnLeftover(const fs::path& path)
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -560,6 +566,31 @@ bool MayFollowLink(const fs::path& link)
     return !shared || facts.st_uid == ::geteuid() || facts.st_uid == folder.st_uid;
 }
 
+// A pipe that can take only part of the bytes would take that part and
+// refuse the rest, and its reader would get a torn file. Linux tells the
+// pipe's size and what it holds; the room is counted in whole pages as the
+// pipe keeps them, the page being read from and the one being filled
+// counted as taken. Elsewhere a pipe's room cannot be known.
+bool HasRoomFor(FileHandle file, std::size_t bytes)
+{
+    struct stat facts {};
+    if (::fstat(file, &facts) != 0 || !S_ISFIFO(facts.st_mode))
+        return true;
+#ifdef F_GETPIPE_SZ
+    const long page = ::sysconf(_SC_PAGESIZE);
+    const int size = ::fcntl(file, F_GETPIPE_SZ);
+    int held = 0;
+    if (page <= 0 || size <= 0 || ::ioctl(file, FIONREAD, &held) != 0 || held < 0)
+        return false;
+    const long pages = size / page;
+    const long takenPages = (held + page - 1) / page + 1;
+    return pages > takenPages && static_cast<std::size_t>((pages - takenPages) * page) >= bytes;
+#else
+    static_cast<void>(bytes);
+    return true;
+#endif
+}
+
 // Linux's /proc/<id>/stat: the start time, in clock ticks after boot, is the
 // 22nd field, the 20th after the name in parentheses (which may hold any
 // character, so the last parenthesis ends it). ENOENT when there is no such
@@ -660,6 +691,7 @@ public:
         return lotto::ReadAll(handle_, bytes, most);
     }
     bool Truncate(std::uint64_t size) { return lotto::Truncate(handle_, size); }
+    bool HasRoomFor(std::size_t bytes) { return lotto::HasRoomFor(handle_, bytes); }
     bool Sync() { return lotto::Sync(handle_); }
     bool TakePermissionsOf(const fs::path& model)
     {
@@ -889,7 +921,7 @@ bool WriteToDevice(const fs::path& target, fs::file_status status, std::string_v
     if (fs::is_block_file(status) || fs::is_socket(status))
         return false;
     OutputFile file;
-    if (!file.Open(target, OpenMode::ExistingNoWait))
+    if (!file.Open(target, OpenMode::ExistingNoWait) || !file.HasRoomFor(bytes.size()))
         return false;
     const bool written = file.WriteAll(bytes) && file.Sync();
     return file.Close() && written;
