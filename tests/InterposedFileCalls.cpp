@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "InterposedFileCalls.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 #include <system_error>
 
 namespace lotto::testing {
@@ -39,6 +41,31 @@ void Step()
 }
 
 }  // namespace
+
+extern "C" ssize_t read(int fd, void* bytes, size_t size)
+{
+    struct stat facts {};
+    if (::fstat(fd, &facts) == 0 && S_ISREG(facts.st_mode)) {
+        static int reads = 0;
+        if (Script().growBeforeRead != 0) {
+            const std::string self = "/proc/self/fd/" + std::to_string(fd);
+            const int writer = static_cast<int>(
+                ::syscall(SYS_openat, AT_FDCWD, self.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
+            const std::string growth(Script().growBeforeRead, 'g');
+            ::syscall(SYS_write, writer, growth.data(), growth.size());
+            ::syscall(SYS_close, writer);
+            Script().growBeforeRead = 0;
+        }
+        if (Script().failRead != 0 && ++reads == Script().failRead) {
+            reads = 0;
+            errno = EIO;
+            return -1;
+        }
+        if (Script().readPiece != 0 && size > Script().readPiece)
+            size = Script().readPiece;
+    }
+    return static_cast<ssize_t>(::syscall(SYS_read, fd, bytes, size));
+}
 
 extern "C" ssize_t write(int fd, const void* bytes, size_t size)
 {
