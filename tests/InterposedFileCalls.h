@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// This test program brings its own read, write, fsync, linkat, rename and close,
-// which the engine's calls reach instead of the C library's: they fail on
-// request the way a failing disk or an older kernel would, note what the
-// folder held at each sync, or end the process at a chosen step of a save
-// the way kill -9 would.
+// This test program brings its own read, write, fsync, linkat, rename and
+// close, which the engine's calls reach instead of the C library's: they
+// fail on request the way a failing disk or an older kernel would, note
+// what the folder held at each sync, or end the process at a chosen step
+// of a save the way kill -9 would.
 
 #include <cstddef>
 #include <filesystem>

@@ -57,9 +57,13 @@ enum class Naming {
 //   WriteAllAt, ReadAll (fails past `most` bytes), Truncate, Sync (a device
 //   or pipe that cannot be synced counts as synced), CloseNative,
 //   TakePermissionsOf (mode, owner and extended attributes, or attributes;
-//   false only where the new file cannot carry what the old one does), GiveName (links an Unnamed
-//   file, never over another), IsReadOnlyFile, MoveOver (one step), SyncFolder (its list of names
-//   to the disk), StickyFolderGuards and MayFollowLink.
+//   false only where the new file cannot carry what the old one does),
+//   GiveName (links an Unnamed file, never over another), IsReadOnlyFile,
+//   MoveOver (one step), SyncFolder (its list of names to the disk),
+//   StickyFolderGuards, MayFollowLink, HasRoomFor (whether a pipe takes that
+//   many bytes at once; anything else does), ThisProcess (nothing where no
+//   start time can be had), IsRunning (true when unsure) and IsOwnLeftover
+//   (a plain file, and this user's where files have owners).
 // The Windows branch is built only by the MinGW-w64 cross build
 // (cmake/MinGW-w64-x86_64.cmake) and tested under Wine; no MSVC build, and
 // no other build, compiles it.
@@ -414,11 +418,15 @@ std::optional<std::string> ReadAttributeBytes(Get get)
     }
 }
 
+// The names in a list of them, each ended by a NUL.
 std::vector<std::string> Names(const std::string& list)
 {
     std::vector<std::string> names;
-    for (std::size_t at = 0; at < list.size(); at = list.find('\0', at) + 1)
-        names.emplace_back(list.c_str() + at);
+    for (std::size_t at = 0; at < list.size();) {
+        const std::size_t end = std::min(list.find('\0', at), list.size());
+        names.push_back(list.substr(at, end - at));
+        at = end + 1;
+    }
     return names;
 }
 

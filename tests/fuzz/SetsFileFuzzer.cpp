@@ -2,9 +2,10 @@
 // Any bytes go through the sets file parser, which must not crash or read
 // out of bounds (the sanitizers watch), and must agree with a second
 // reading of the format made another way: lines cut into words first, each
-// word then read on its own, and a saved file cut short told by a pattern. The first input byte
-// picks the file: the bytes as they are, or a saved file with the bytes written over it at a place
-// the next two bytes give, so that the fuzzer also reaches files of 100 sets.
+// word then read on its own, and a saved file cut short told by a pattern.
+// The first input byte picks the file: the bytes as they are, or a saved
+// file with the bytes written over it at a place the next two bytes give,
+// so that the fuzzer also reaches files of 100 sets.
 #include "SetLine.h"
 #include "SetsFileReader.h"
 
