@@ -19,7 +19,9 @@ namespace lotto {
 // the old one's attributes, or a sticky folder forbids the replacement, a
 // writable target of up to 1 MiB is overwritten in place, and given its old
 // bytes back when that fails. A pipe or a character device gets the bytes
-// only if it takes them all at once; nothing waits.
+// only if it takes them all at once; nothing waits. Before a new file is
+// made, the hidden files that saves ended part-way (a crash, kill -9) left
+// in the target's folder are removed; a running save's file stays.
 [[nodiscard]] bool ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes);
 
 // Creates the file, or empties it when it exists, and closes it again.
