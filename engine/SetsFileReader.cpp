@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "SetsFileReader.h"
 
+#include "SetLine.h"
 #include "SmallFileRead.h"
 
 #include <algorithm>
@@ -26,6 +27,21 @@ bool IsDigit(char c)
 bool IsBlankLine(std::string_view line)
 {
     return std::all_of(line.begin(), line.end(), IsBlank);
+}
+
+// The form the program saves a line in: each number as two digits followed
+// by five spaces.
+bool IsSavedLine(std::string_view line)
+{
+    if (line.size() != kSetLineLength)
+        return false;
+    for (std::size_t column = 0; column < line.size(); column += kSetLineColumn) {
+        const std::string_view field = line.substr(column, kSetLineColumn);
+        if (!IsDigit(field[0]) || !IsDigit(field[1]) ||
+            field.substr(2).find_first_not_of(' ') != std::string_view::npos)
+            return false;
+    }
+    return true;
 }
 
 // A line without its line end: six different numbers from 1 to 49 with
@@ -78,14 +94,26 @@ SetsFileContent ParseSetsFile(std::string_view bytes)
     std::size_t lineNumber = 0;
     // The first blank line since the last set: fine at the end, a fault before another set.
     std::size_t blankSince = 0;
+    // Every line so far as the program saves it, CR LF included. Such a
+    // file whose last line has no line end and another form was cut off
+    // (a full disk, a copy broken off): the last number read there may not
+    // be the one saved (1 for 12), so it is not read as a set.
+    bool savedSoFar = true;
     while (!bytes.empty()) {
         ++lineNumber;
         const std::size_t end = bytes.find('\n');
         std::string_view line = bytes.substr(0, end);
         bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
-        // A CR belongs to the line end only right before its LF.
-        if (end != std::string_view::npos && line.ends_with('\r'))
-            line.remove_suffix(1);
+        if (end == std::string_view::npos) {
+            if (savedSoFar && lineNumber > 1 && !IsSavedLine(line) && !IsBlankLine(line))
+                return SetsFileRefusal{Kind::CutShort, lineNumber};
+        } else {
+            // A CR belongs to the line end only right before its LF.
+            const bool crLf = line.ends_with('\r');
+            if (crLf)
+                line.remove_suffix(1);
+            savedSoFar = savedSoFar && crLf && IsSavedLine(line);
+        }
 
         if (IsBlankLine(line)) {
             if (blankSince == 0)

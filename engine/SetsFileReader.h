@@ -20,6 +20,7 @@ struct SetsFileRefusal {
         Unreadable,  // cannot be opened or read, is no plain file, has no read bit, is too large
         BadLine,     // `number` is that line, counted from 1
         WrongCount,  // `number` is how many sets the file holds
+        CutShort,    // `number` is the last line, cut off before its end
     };
     Kind kind = Kind::Unreadable;
     std::size_t number = 0;
@@ -35,6 +36,8 @@ using SetsFileContent = std::variant<SetTable, SetsFileRefusal>;
 // around and between the numbers, and one or two digits per number (7 or
 // 07). Every line holds six different whole numbers from 1 to 49 and nothing
 // else, exactly 100 of them; empty or blank lines come only after the last.
+// A file whose lines are all as saved (two digits, CR LF) but whose last
+// line lacks its line end and that form was cut short, and is refused so.
 // The first fault in file order is the one reported.
 SetsFileContent ParseSetsFile(std::string_view bytes);
 

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
-// Saves whose file calls fail or are refused the way a failing disk or an
-// older kernel does; the calls are this program's own (InterposedFileCalls).
+// Saves and reads whose file calls fail or are refused the way a failing
+// disk or an older kernel does, or that are killed part-way; the calls are
+// this program's own (InterposedFileCalls).
 #include "ChildProcess.h"
 #include "FileContents.h"
 #include "InterposedFileCalls.h"
 #include "SafeReplace.h"
 #include "SampleContent.h"
+#include "SmallFileRead.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +172,113 @@ TEST_F(FileCalls, WhereUnnamedFilesCannotBeNamedANamedOneIsUsed)
     ASSERT_TRUE(atFileSync);
     EXPECT_EQ(atFileSync->size(), 2u);
 }
+
+// The bounded read of a small file when its reads go wrong part-way or the
+// file grows while it is read: all of it within the limit, or nothing.
+constexpr std::size_t kMostBytes = 64 * 1024;
+
+struct ReadCase {
+    const char* name;
+    std::size_t size;  // of the file before it is read
+    std::size_t readPiece;
+    int failRead;
+    std::size_t growBeforeRead;
+    bool readable;  // gives the whole file back as it then is
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const ReadCase kReads[] = {
+    {"read_in_small_pieces", 4400, 1000, 0, 0, true},
+    {"read_fails_part_way", 4400, 1000, 3, 0, false},
+    {"first_read_fails", 4400, 0, 1, 0, false},
+    {"grows_within_the_limit_while_read", 4400, 0, 0, 100, true},
+    {"grows_past_the_limit_while_read", kMostBytes - 10, 0, 0, 20, false},
+    {"grows_past_the_limit_read_in_pieces", kMostBytes - 10, 4096, 0, 20, false},
+};
+
+class FailingRead : public FileCalls, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(FailingRead, GivesTheWholeFileOrNothing)
+{
+    const ReadCase& c = GetParam();
+    const fs::path path = folder_ / "sets.txt";
+    std::ofstream(path, std::ios::binary) << std::string(c.size, 's');
+    Script().readPiece = c.readPiece;
+    Script().failRead = c.failRead;
+    Script().growBeforeRead = c.growBeforeRead;
+    const std::optional<std::string> read = ReadSmallFile(path, kMostBytes);
+    Script() = {};
+    EXPECT_EQ(read, c.readable ? Read(path) : std::nullopt);
+    if (read) {
+        EXPECT_EQ(read->size(), c.size + c.growBeforeRead);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallFileRead, FailingRead, ::testing::ValuesIn(kReads),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A save killed at each of its steps in turn: the target then holds its
+// old bytes or the new ones, whole, and whatever the killed save left
+// beside it is gone after the next save.
+struct KilledSaveCase {
+    const char* name;
+    bool oldFile;
+    bool refuseLinking;  // every save goes through a named file from the start
+};
+
+void PrintTo(const KilledSaveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const KilledSaveCase kKilledSaves[] = {
+    {"over_an_old_file", true, false},
+    {"new_file", false, false},
+    {"over_an_old_file_without_unnamed_files", true, true},
+    {"new_file_without_unnamed_files", false, true},
+};
+
+class KilledSave : public FileCalls, public ::testing::WithParamInterface<KilledSaveCase> {};
+
+TEST_P(KilledSave, LeavesNothingBesideTheTargetAfterTheNextSave)
+{
+    const KilledSaveCase& c = GetParam();
+    const fs::path path = folder_ / "sets.txt";
+    int killed = 0;
+    for (int step = 1;; ++step) {
+        fs::remove(path);
+        if (c.oldFile)
+            PutOld(path);
+        const std::optional<int> saved = testing::RunInChild({}, [&] {
+            Script().killAtStep = step;
+            Script().refuseLinking = c.refuseLinking;
+            return ReplaceFileContents(path, kNewBytes) ? 1 : 0;
+        });
+        if (saved) {
+            EXPECT_EQ(saved, 1) << "the save that was not killed";
+            break;
+        }
+        ++killed;
+        const std::optional<std::string> left = Read(path);
+        EXPECT_TRUE(left == kNewBytes ||
+                    left == (c.oldFile ? std::optional(kOldContent) : std::nullopt))
+            << "killed at step " << step;
+
+        Script().refuseLinking = c.refuseLinking;
+        EXPECT_TRUE(ReplaceFileContents(path, kNewBytes)) << "killed at step " << step;
+        Script().refuseLinking = false;
+        EXPECT_EQ(Read(path), kNewBytes) << "killed at step " << step;
+        EXPECT_EQ(NamesIn(folder_), std::set<fs::path>{"sets.txt"}) << "killed at step " << step;
+    }
+    EXPECT_GE(killed, 4) << "too few steps for the save's writes, syncs, naming and rename";
+}
+
+INSTANTIATE_TEST_SUITE_P(SafeReplace, KilledSave, ::testing::ValuesIn(kKilledSaves),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lotto

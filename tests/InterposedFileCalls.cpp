@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "InterposedFileCalls.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 #include <system_error>
 
 namespace lotto::testing {
@@ -26,8 +30,64 @@ std::vector<SyncSeen>& SyncsSeen()
 
 using lotto::testing::Script;
 
+namespace {
+
+// One more step of a save: the last one the process takes when it is the chosen one.
+void Step()
+{
+    static int steps = 0;
+    if (Script().killAtStep != 0 && ++steps == Script().killAtStep)
+        ::kill(::getpid(), SIGKILL);
+}
+
+}  // namespace
+
+extern "C" ssize_t read(int fd, void* bytes, size_t size)
+{
+    struct stat facts {};
+    if (::fstat(fd, &facts) == 0 && S_ISREG(facts.st_mode)) {
+        static int reads = 0;
+        if (Script().growBeforeRead != 0) {
+            const std::string self = "/proc/self/fd/" + std::to_string(fd);
+            const int writer = static_cast<int>(
+                ::syscall(SYS_openat, AT_FDCWD, self.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
+            const std::string growth(Script().growBeforeRead, 'g');
+            ::syscall(SYS_write, writer, growth.data(), growth.size());
+            ::syscall(SYS_close, writer);
+            Script().growBeforeRead = 0;
+        }
+        if (Script().failRead != 0 && ++reads == Script().failRead) {
+            reads = 0;
+            errno = EIO;
+            return -1;
+        }
+        if (Script().readPiece != 0 && size > Script().readPiece)
+            size = Script().readPiece;
+    }
+    return static_cast<ssize_t>(::syscall(SYS_read, fd, bytes, size));
+}
+
+extern "C" ssize_t write(int fd, const void* bytes, size_t size)
+{
+    Step();
+    return static_cast<ssize_t>(::syscall(SYS_write, fd, bytes, size));
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept
+{
+    Step();
+    return static_cast<int>(::syscall(SYS_rename, from, to));
+}
+
+extern "C" int close(int fd)
+{
+    Step();
+    return static_cast<int>(::syscall(SYS_close, fd));
+}
+
 extern "C" int fsync(int fd)
 {
+    Step();
     struct stat facts {};
     const bool ofFolder = ::fstat(fd, &facts) == 0 && S_ISDIR(facts.st_mode);
     if (!Script().watched.empty()) {
@@ -47,6 +107,7 @@ extern "C" int fsync(int fd)
 extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char* to,
                       int flags) noexcept
 {
+    Step();
     if (Script().refuseLinking) {
         // What a kernel that allows the empty path only to privileged users says.
         errno = ENOENT;

@@ -12,9 +12,13 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/xattr.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -192,6 +196,88 @@ TEST_P(SavedMode, IsTheFilesOwnOrTheUmasks)
 INSTANTIATE_TEST_SUITE_P(SafeReplace, SavedMode, ::testing::ValuesIn(kModes),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A file's extended attributes, access lists (system.posix_acl_access)
+// among them, by name.
+using Attributes = std::map<std::string, std::string>;
+
+Attributes AttributesOf(const fs::path& path)
+{
+    std::string names(::listxattr(path.c_str(), nullptr, 0) + 1, '\0');
+    names.resize(static_cast<std::size_t>(::listxattr(path.c_str(), names.data(), names.size())));
+    Attributes attributes;
+    for (std::size_t at = 0; at < names.size(); at = names.find('\0', at) + 1) {
+        const std::string name = names.c_str() + at;
+        std::string value(::getxattr(path.c_str(), name.c_str(), nullptr, 0) + 1, '\0');
+        value.resize(static_cast<std::size_t>(
+            ::getxattr(path.c_str(), name.c_str(), value.data(), value.size())));
+        attributes[name] = value;
+    }
+    return attributes;
+}
+
+// What a file carries besides its bytes: saved over, it carries the same;
+// where the new file cannot take an attribute (here one only root may
+// set), the file is written in place so that it keeps them all.
+struct AttributeCase {
+    const char* name;
+    const char* accessList;     // for setfacl -m on the old file, or nullptr
+    const char* folderDefault;  // for setfacl -d -m on the folder, or nullptr
+    const char* attribute;      // set on the old file, or nullptr
+    unsigned oldMode;
+};
+
+void PrintTo(const AttributeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// clang-format off
+const AttributeCase kAttributeCases[] = {
+    {"access_list_for_another_user", "u:daemon:rw", nullptr, nullptr, 0600},
+    {"access_list_for_a_group", "g:daemon:r", nullptr, nullptr, 0640},
+    {"user_attribute", nullptr, nullptr, "user.lotto.origin", 0644},
+    {"access_list_and_user_attribute", "u:daemon:r", nullptr, "user.lotto.origin", 0600},
+    {"folder_default_list_not_given_to_a_file_without_one", nullptr, "u:daemon:rw", nullptr, 0600},
+    {"attribute_the_user_may_not_set", nullptr, nullptr, "security.lotto", 0644},
+};
+// clang-format on
+
+class SavedAttributes : public ReplaceFolder,
+                        public ::testing::WithParamInterface<AttributeCase> {};
+
+TEST_P(SavedAttributes, AreTheOldFilesOwn)
+{
+    const AttributeCase& c = GetParam();
+    const fs::path path = At("sets.txt");
+    Put(path, kOldContent, c.oldMode);
+    GiveToUnprivilegedUser(path);
+    GiveToUnprivilegedUser(folder_);
+    const auto setfacl = [](const std::string& options, const fs::path& on) {
+        return std::system(("setfacl " + options + " '" + on.string() + "' 2>/dev/null").c_str());
+    };
+    if (c.accessList && setfacl("-m " + std::string(c.accessList), path) != 0)
+        GTEST_SKIP() << "no access lists here (setfacl from the acl package, on a file system "
+                        "that keeps them)";
+    if (c.folderDefault && setfacl("-d -m " + std::string(c.folderDefault), folder_) != 0)
+        GTEST_SKIP() << "no default access lists here";
+    if (c.attribute && ::setxattr(path.c_str(), c.attribute, "lotto", 5, 0) != 0) {
+        const int error = errno;
+        GTEST_SKIP() << "cannot set " << c.attribute << " here (" << std::strerror(error)
+                     << "); root on a file system with extended attributes can";
+    }
+    const Attributes before = AttributesOf(path);
+    const unsigned mode = ModeOf(path);
+
+    EXPECT_EQ(SaveInChild(kNormalUser, path), (Outcome{true, false}));
+    EXPECT_EQ(Read(path), kNewBytes);
+    EXPECT_EQ(AttributesOf(path), before);
+    EXPECT_EQ(ModeOf(path), mode) << std::oct << ModeOf(path);
+    EXPECT_EQ(NamesIn(folder_), std::set<fs::path>{"sets.txt"});
+}
+
+INSTANTIATE_TEST_SUITE_P(SafeReplace, SavedAttributes, ::testing::ValuesIn(kAttributeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ReplaceFolder, OwnerOfAnExistingFileStays)
 {
     if (::geteuid() != 0)
@@ -278,6 +364,169 @@ TEST_F(ReplaceFolder, LinkToAnAbsolutePathAndLinksInACircle)
     EXPECT_EQ(NamesIn(folder_),
               (std::set<fs::path>{"real.txt", "absolute.txt", "round1.txt", "round2.txt"}));
 }
+
+// A link in a folder open to all with the sticky bit (like /tmp), made by
+// someone other than the user who saves: followed only where the kernel's
+// protection for such links would follow it, so another user cannot point
+// a save at the saver's own files. The saver is a normal user; the folder
+// is root's.
+enum class LinkOwner { Saver, FolderOwner, OtherUser };
+
+struct PlantedLinkCase {
+    const char* name;
+    unsigned folderMode;
+    LinkOwner owner;
+    bool fileExists;  // the file the link names, in the saver's own folder
+    bool followed;
+};
+
+void PrintTo(const PlantedLinkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// clang-format off
+const PlantedLinkCase kPlantedLinks[] = {
+    {"other_users_link_in_a_sticky_folder_open_to_all", 01777, LinkOwner::OtherUser, true, false},
+    {"other_users_dangling_link_there", 01777, LinkOwner::OtherUser, false, false},
+    {"own_link_there", 01777, LinkOwner::Saver, true, true},
+    {"own_dangling_link_there", 01777, LinkOwner::Saver, false, true},
+    {"folder_owners_link_there", 01777, LinkOwner::FolderOwner, true, true},
+    {"other_users_link_in_a_folder_without_the_sticky_bit", 0777, LinkOwner::OtherUser, true, true},
+    {"other_users_link_in_a_sticky_folder_not_open_to_all", 01775, LinkOwner::OtherUser, true, true},
+};
+// clang-format on
+
+class PlantedLink : public ReplaceFolder, public ::testing::WithParamInterface<PlantedLinkCase> {};
+
+TEST_P(PlantedLink, IsFollowedOnlyWhereTheKernelWouldFollowIt)
+{
+    const PlantedLinkCase& c = GetParam();
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to make a link in another user's name";
+    const uid_t saver = testing::UnprivilegedUser().uid;
+    constexpr uid_t kOtherUser = 4242;
+    const fs::path shared = At("shared");
+    const fs::path home = At("home");
+    fs::create_directory(shared);
+    fs::permissions(shared, static_cast<fs::perms>(c.folderMode));
+    fs::create_directory(home);
+    GiveToUnprivilegedUser(home);
+    const fs::path victim = home / "victim.txt";
+    if (c.fileExists) {
+        Put(victim, kOldContent, 0644);
+        GiveToUnprivilegedUser(victim);
+    }
+    const fs::path link = shared / "trap.txt";
+    fs::create_symlink(victim, link);
+    const uid_t owner = c.owner == LinkOwner::Saver       ? saver
+                        : c.owner == LinkOwner::OtherUser ? kOtherUser
+                                                          : 0;
+    ASSERT_EQ(::lchown(link.c_str(), owner, owner), 0);
+
+    EXPECT_EQ(SaveInChild(kNormalUser, link), (Outcome{c.followed, false}));
+    EXPECT_EQ(Read(victim), c.followed     ? std::optional(kNewBytes)
+                            : c.fileExists ? std::optional(kOldContent)
+                                           : std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+    EXPECT_EQ(NamesIn(shared), std::set<fs::path>{"trap.txt"});
+    EXPECT_EQ(NamesIn(home),
+              c.followed || c.fileExists ? std::set<fs::path>{"victim.txt"} : std::set<fs::path>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(SafeReplace, PlantedLink, ::testing::ValuesIn(kPlantedLinks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What a save finds beside its target from earlier saves. It removes the
+// hidden files of saves whose process has ended (a crash, kill -9): the
+// name records the process's id and start time, in hex. Anything else
+// stays: a running save's file, another name, a folder or a link.
+std::string Hex(std::uint64_t value)
+{
+    std::ostringstream text;
+    text << std::hex << value;
+    return text.str();
+}
+
+// The id of a process that has ended and been waited for.
+pid_t EndedProcess()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+// Process 1 runs as long as the system: its id and start time (the 22nd
+// field of /proc/1/stat, after the name in parentheses).
+std::string RunningProcessMark()
+{
+    std::ifstream in("/proc/1/stat");
+    const std::string stat(std::istreambuf_iterator<char>(in), {});
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    for (int i = 3; i <= 22; ++i)
+        fields >> field;
+    return "1-" + Hex(std::stoull(field));
+}
+
+enum class Kind { File, Folder, Link };
+
+struct LeftoverCase {
+    const char* name;
+    std::function<std::string()> fileName;
+    Kind kind;
+    bool removed;
+};
+
+void PrintTo(const LeftoverCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+std::string EndedSaveName()
+{
+    return ".LottoBallix-" + Hex(EndedProcess()) + "-2a-abcd1234.tmp";
+}
+
+const LeftoverCase kLeftovers[] = {
+    {"ended_saves_file", EndedSaveName, Kind::File, true},
+    {"running_process_with_another_start_time", [] { return ".LottoBallix-1-1-abcd1234.tmp"; },
+     Kind::File, true},
+    {"running_saves_file", [] { return ".LottoBallix-" + RunningProcessMark() + "-abcd1234.tmp"; },
+     Kind::File, false},
+    {"name_without_a_process", [] { return ".LottoBallix-abcd1234.tmp"; }, Kind::File, false},
+    {"upper_case_digits", [] { return ".LottoBallix-" + Hex(EndedProcess()) + "-2A-abcd1234.tmp"; },
+     Kind::File, false},
+    {"random_part_too_short",
+     [] { return ".LottoBallix-" + Hex(EndedProcess()) + "-2a-abcd123.tmp"; }, Kind::File, false},
+    {"other_extension", [] { return ".LottoBallix-" + Hex(EndedProcess()) + "-2a-abcd1234.txt"; },
+     Kind::File, false},
+    {"ended_saves_name_on_a_folder", EndedSaveName, Kind::Folder, false},
+    {"ended_saves_name_on_a_link", EndedSaveName, Kind::Link, false},
+};
+
+class Leftover : public ReplaceFolder, public ::testing::WithParamInterface<LeftoverCase> {};
+
+TEST_P(Leftover, IsRemovedOnlyWhenItsSaveHasEnded)
+{
+    const LeftoverCase& c = GetParam();
+    const std::string name = c.fileName();
+    switch (c.kind) {
+    case Kind::File: Put(At(name), kNewBytes.substr(0, 100)); break;
+    case Kind::Folder: fs::create_directory(At(name)); break;
+    case Kind::Link: fs::create_symlink("sets.txt", At(name)); break;
+    }
+    ASSERT_TRUE(ReplaceFileContents(At("sets.txt"), kNewBytes));
+    std::set<fs::path> expected{"sets.txt"};
+    if (!c.removed)
+        expected.insert(name);
+    EXPECT_EQ(NamesIn(folder_), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(SafeReplace, Leftover, ::testing::ValuesIn(kLeftovers),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Saves that fail. Each leaves the old file exactly as it was, or no file
 // where there was none, no new file of its own, and no file open.
@@ -576,7 +825,16 @@ INSTANTIATE_TEST_SUITE_P(SafeReplace, FullDisk, ::testing::ValuesIn(kFullDisks),
 
 // Targets that are no regular file. Nothing waits for them: a pipe takes the
 // bytes only when it can at once, and a device stays the device.
-enum class Special { PipeWithoutReader, PipeWithReader, FullPipe, Socket, DevNull, DevFull };
+enum class Special {
+    PipeWithoutReader,
+    PipeWithReader,
+    FullPipe,
+    PipeWithLittleRoom,  // 2,000 bytes free, fewer than the save's
+    HalfFullPipe,        // 32 KiB free
+    Socket,
+    DevNull,
+    DevFull
+};
 
 enum class Command { Save, Export };
 
@@ -596,6 +854,8 @@ const SpecialCase kSpecials[] = {
     {"pipe_nobody_reads", Special::PipeWithoutReader, Command::Save, false},
     {"pipe_with_a_reader", Special::PipeWithReader, Command::Save, true},
     {"pipe_too_full_to_take_the_bytes", Special::FullPipe, Command::Save, false},
+    {"pipe_with_room_for_part_of_the_bytes", Special::PipeWithLittleRoom, Command::Save, false},
+    {"half_full_pipe_with_room_for_the_bytes", Special::HalfFullPipe, Command::Save, true},
     {"socket", Special::Socket, Command::Save, false},
     {"dev_null", Special::DevNull, Command::Save, true},
     {"dev_full", Special::DevFull, Command::Save, false},
@@ -626,18 +886,32 @@ TEST_P(SpecialTarget, TakesTheBytesAtOnceOrIsRefusedWithoutWaiting)
     const SpecialCase& c = GetParam();
     fs::path path = At("target");
     int reader = -1;
+    std::size_t filled = 0;  // bytes the test put in the pipe
     switch (c.target) {
     case Special::PipeWithoutReader:
     case Special::PipeWithReader:
     case Special::FullPipe:
+    case Special::PipeWithLittleRoom:
+    case Special::HalfFullPipe:
         ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
         if (c.target != Special::PipeWithoutReader)
             reader = Keep(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-        if (c.target == Special::FullPipe) {
+        if (c.target == Special::FullPipe || c.target == Special::PipeWithLittleRoom ||
+            c.target == Special::HalfFullPipe) {
             const int filler = Keep(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+            const int size = ::fcntl(filler, F_GETPIPE_SZ);
+            const std::size_t room = c.target == Special::PipeWithLittleRoom ? 2000
+                                     : c.target == Special::HalfFullPipe     ? size / 2
+                                                                             : 0;
             const std::string page(4096, 'f');
-            while (::write(filler, page.data(), page.size()) > 0) {
-            }
+            ssize_t wrote = 0;
+            do {
+                std::size_t chunk = page.size();
+                if (filled + chunk > size - room)
+                    chunk = size - room - filled;
+                wrote = chunk == 0 ? 0 : ::write(filler, page.data(), chunk);
+                filled += wrote > 0 ? static_cast<std::size_t>(wrote) : 0;
+            } while (wrote > 0);
         }
         break;
     case Special::Socket: {
@@ -665,11 +939,16 @@ TEST_P(SpecialTarget, TakesTheBytesAtOnceOrIsRefusedWithoutWaiting)
     }
     EXPECT_FALSE(waited) << "the save waited on the pipe until the test read it";
     EXPECT_EQ(done, c.done);
-    if (c.target == Special::PipeWithReader) {
-        std::string received(8192, '\0');
-        const ssize_t got = ::read(reader, received.data(), received.size());
-        received.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
-        EXPECT_EQ(received, c.command == Command::Save ? kNewBytes : "");
+    if (reader >= 0) {
+        // Everything, or nothing at all, of the save: never a torn piece.
+        std::string received;
+        char buffer[8192];
+        for (ssize_t got = 0; (got = ::read(reader, buffer, sizeof buffer)) > 0;)
+            received.append(buffer, static_cast<std::size_t>(got));
+        const std::string expected =
+            std::string(filled, 'f') + (c.done && c.command == Command::Save ? kNewBytes : "");
+        EXPECT_EQ(received.size(), expected.size());
+        EXPECT_TRUE(received == expected);
     }
     // Root may make files in /dev: a rename there would put a file over the device.
     EXPECT_EQ(fs::status(path).type(), type);

@@ -15,7 +15,7 @@ namespace lotto {
 
 void PrintTo(const SetsFileRefusal& r, std::ostream* os)
 {
-    static const char* const kinds[] = {"unreadable", "bad line", "wrong count"};
+    static const char* const kinds[] = {"unreadable", "bad line", "wrong count", "cut short"};
     *os << kinds[static_cast<int>(r.kind)] << " " << r.number;
 }
 
@@ -37,6 +37,10 @@ SetsFileRefusal Count(std::size_t n)
 {
     return {Kind::WrongCount, n};
 }
+SetsFileRefusal CutShort(std::size_t n)
+{
+    return {Kind::CutShort, n};
+}
 
 // The numbers as text: two digits (as saved) or as few as needed.
 std::string Joined(const Set& set, const std::string& between, const std::string& after,
@@ -54,9 +58,17 @@ std::string Joined(const Set& set, const std::string& between, const std::string
 
 std::string WithoutLastLineEnd(std::string bytes)
 {
-    bytes.resize(bytes.size() - 2);
+    bytes.resize(bytes.size() - (bytes.ends_with("\r\n") ? 2 : 1));
     return bytes;
 }
+
+// The first `size` bytes, as a copy cut short by a full disk or `head -c` leaves them.
+std::string FirstBytes(const std::string& bytes, std::size_t size)
+{
+    return bytes.substr(0, size);
+}
+
+const testing::LineText kOneDigitNumbers = [](const Set& s) { return Joined(s, "  ", "", false); };
 
 const std::string kBom = "\xEF\xBB\xBF";
 // The saved file padded with blank lines to the largest size that is read.
@@ -109,11 +121,32 @@ const ContentCase kContents[] = {
     {"one_hundred_and_one_sets", SampleFile(101), Count(101)},
     {"one_hundred_and_one_without_last_line_end", WithoutLastLineEnd(SampleFile(101)), Count(101)},
 
+    // A saved file cut short inside its last line: its numbers there may be
+    // others than were saved (45 1 for 45 12), so it is refused as cut short.
+    // A hand-written file (LF, one digit) keeps its reading.
+    {"cut_inside_the_last_number", FirstBytes(SampleFile(), kSetsFileSize - 8), CutShort(100)},
+    {"cut_after_the_last_number", FirstBytes(SampleFile(), kSetsFileSize - 6), CutShort(100)},
+    {"cut_between_cr_and_lf", FirstBytes(SampleFile(), kSetsFileSize - 1), CutShort(100)},
+    {"cut_inside_a_number_of_line_60", FirstBytes(SampleFile(), 59 * kSetsFileLineSize + 15),
+     CutShort(60)},
+    {"cut_short_with_a_byte_order_mark", kBom + FirstBytes(SampleFile(), kSetsFileSize - 8),
+     CutShort(100)},
+    {"hand_written_without_last_line_end",
+     WithoutLastLineEnd(SampleFile(100, kOneDigitNumbers, "\n")), kSample},
+    {"saved_lines_with_lf_and_a_short_last_line",
+     WithoutLastLineEnd(SampleFile(99, testing::SavedLine, "\n") +
+                        Joined(SampleSets()[99], " ", "", false) + "\n"),
+     kSample},
+    {"one_short_line_alone", "07     12", BadLine(1)},
+    {"hand_written_with_a_cr_at_the_very_end",
+     WithoutLastLineEnd(SampleFile(100, kOneDigitNumbers, "\n")) + "\r", BadLine(100)},
+
     // Lines that are not six different numbers from 1 to 49.
     {"zero", SampleFileWithLine(5, "0 12 23 31 40 45"), BadLine(5)},
     {"double_zero", SampleFileWithLine(5, "00 12 23 31 40 45"), BadLine(5)},
     {"fifty", SampleFileWithLine(100, "07 12 23 31 40 50"), BadLine(100)},
     {"repeated_number", SampleFileWithLine(2, "07 12 23 31 40 07"), BadLine(2)},
+    {"repeated_number_next_to_itself", SampleFileWithLine(2, "7 7 12 23 31 40"), BadLine(2)},
     {"seven_and_07_repeat", SampleFileWithLine(2, "7 12 23 31 40 07"), BadLine(2)},
     {"five_numbers", SampleFileWithLine(3, "07 12 23 31 40"), BadLine(3)},
     {"seven_numbers", SampleFileWithLine(3, "07 12 23 31 40 45 46"), BadLine(3)},

@@ -13,6 +13,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <cwchar>
 #include <optional>
 #include <random>
 #include <set>
@@ -195,6 +197,62 @@ TEST_P(SuccessfulSave, LeavesOneCopyOfTheLinesAndNoOtherFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Win32, SuccessfulSave, ::testing::ValuesIn(kSaves),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What a save finds beside its target from earlier saves: the hidden file
+// of a save whose process has ended goes, anything else stays. The name
+// records the process's id and its creation time, in hex.
+std::wstring Hex(std::uint64_t value)
+{
+    wchar_t digits[17];
+    swprintf(digits, 17, L"%llx", static_cast<unsigned long long>(value));
+    return digits;
+}
+
+std::wstring ThisProcessMark()
+{
+    FILETIME created{}, exited{}, kernel{}, user{};
+    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+    const std::uint64_t start = std::uint64_t{created.dwHighDateTime} << 32 | created.dwLowDateTime;
+    return Hex(GetCurrentProcessId()) + L"-" + Hex(start);
+}
+
+struct LeftoverCase {
+    const char* name;
+    std::wstring (*fileName)();
+    bool removed;
+};
+
+void PrintTo(const LeftoverCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const LeftoverCase kLeftovers[] = {
+    {"process_that_is_gone", [] { return std::wstring(L".LottoBallix-fffffff0-2a-abcd1234.tmp"); },
+     true},
+    {"this_process_id_started_at_another_time",
+     [] { return L".LottoBallix-" + Hex(GetCurrentProcessId()) + L"-2a-abcd1234.tmp"; }, true},
+    {"running_process", [] { return L".LottoBallix-" + ThisProcessMark() + L"-abcd1234.tmp"; },
+     false},
+    {"name_without_a_process", [] { return std::wstring(L".LottoBallix-abcd1234.tmp"); }, false},
+};
+
+class Leftover : public WindowsSave, public ::testing::WithParamInterface<LeftoverCase> {};
+
+TEST_P(Leftover, IsRemovedOnlyWhenItsSaveHasEnded)
+{
+    const LeftoverCase& c = GetParam();
+    const std::wstring name = c.fileName();
+    Put(At(name), kOldContent);
+    EXPECT_EQ(SaveAndCount(At(L"sets.txt")), (Outcome{true, false}));
+    std::set<std::wstring> expected{L"sets.txt"};
+    if (!c.removed)
+        expected.insert(name);
+    EXPECT_EQ(NamesIn(folder_), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Win32, Leftover, ::testing::ValuesIn(kLeftovers),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Saves that fail. Each leaves the old file exactly as it was, attributes

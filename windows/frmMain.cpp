@@ -38,6 +38,8 @@ QString OpenRefusalText(const SetsFileRefusal& refusal)
         return QStringLiteral(
                    "Can't open that file: line %1 is not six different numbers from 1 to 49")
             .arg(refusal.number);
+    case SetsFileRefusal::Kind::CutShort:
+        return QStringLiteral("Can't open that file: line %1 is cut short").arg(refusal.number);
     case SetsFileRefusal::Kind::WrongCount:
         return QStringLiteral("Can't open that file: it holds %1 sets, not %2")
             .arg(refusal.number)

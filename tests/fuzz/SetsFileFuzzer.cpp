@@ -2,15 +2,17 @@
 // Any bytes go through the sets file parser, which must not crash or read
 // out of bounds (the sanitizers watch), and must agree with a second
 // reading of the format made another way: lines cut into words first, each
-// word then read on its own. The first input byte picks the file: the bytes
-// as they are, or a saved file with the bytes written over it at a place the
-// next two bytes give, so that the fuzzer also reaches files of 100 sets.
+// word then read on its own, and a saved file cut short told by a pattern.
+// The first input byte picks the file: the bytes as they are, or a saved
+// file with the bytes written over it at a place the next two bytes give,
+// so that the fuzzer also reaches files of 100 sets.
 #include "SetLine.h"
 #include "SetsFileReader.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,17 +75,35 @@ lotto::SetsFileContent Expected(std::string bytes)
         bytes.erase(0, 3);
     std::vector<std::string> lines;
     std::size_t start = 0;
+    // Every line with its LF as saved: two-digit numbers, five spaces after
+    // each, CR LF; and the last one, when it has no LF, as it stands.
+    static const std::regex saved("([0-9]{2} {5}){6}");
+    bool allSaved = true;
+    std::string unended;
+    bool hasUnended = false;
     while (start < bytes.size()) {
         std::size_t end = bytes.find('\n', start);
         const bool lineEnd = end != std::string::npos;
         if (!lineEnd)
             end = bytes.size();
         std::string line = bytes.substr(start, end - start);
+        if (lineEnd) {
+            allSaved = allSaved && !line.empty() && line.back() == '\r' &&
+                       std::regex_match(line.substr(0, line.size() - 1), saved);
+        } else {
+            unended = line;
+            hasUnended = true;
+        }
         if (lineEnd && !line.empty() && line.back() == '\r')
             line.pop_back();
         lines.push_back(line);
         start = end + 1;
     }
+    // Such a file whose unended last line is in another form, and not
+    // blank, was cut short there.
+    const bool cutShort = hasUnended && lines.size() > 1 && allSaved &&
+                          !std::regex_match(unended, saved) &&
+                          unended.find_first_not_of(" \t") != std::string::npos;
     std::size_t last = 0;  // the last line that is not blank, from 1
     for (std::size_t n = 1; n <= lines.size(); ++n) {
         if (lines[n - 1].find_first_not_of(" \t") != std::string::npos)
@@ -92,6 +112,8 @@ lotto::SetsFileContent Expected(std::string bytes)
     lotto::SetTable sets{};
     for (std::size_t n = 1; n <= last; ++n) {
         lotto::Set set{};
+        if (cutShort && n == lines.size())
+            return SetsFileRefusal{SetsFileRefusal::Kind::CutShort, n};
         if (!ReadLine(lines[n - 1], set))
             return SetsFileRefusal{SetsFileRefusal::Kind::BadLine, n};
         if (n <= sets.size())
