@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "GeneratePageState.h"
 #include "MatchSearch.h"
+#include "Program.h"
 #include "SetLine.h"
 #include "SetsFileReader.h"
 #include "SetsFileSamples.h"
@@ -254,7 +255,9 @@ TEST_P(OpenInState, ShowsTheFilesSetsInTheGeneratedState)
 INSTANTIATE_TEST_SUITE_P(OpenSets, OpenInState, ::testing::ValuesIn(StateCases()),
                          [](const auto& info) { return info.param.name; });
 
-// Files that give no sets, and the cancel: nothing changes; one message, or none.
+// Files that give no sets, and the cancel: nothing changes; one message, or
+// none. The same whether the name comes from the dialog or, at start, from
+// the command line.
 struct RefusedCase {
     const char* name;
     // Makes the file in the folder; returns the name the dialog answers, in the folder.
@@ -262,12 +265,20 @@ struct RefusedCase {
     const char* message;  // nullptr: none
 };
 
-void PrintTo(const RefusedCase& c, std::ostream* os)
+enum class NamedBy { Dialog, CommandLine };
+
+struct RefusedRow {
+    std::string name;
+    RefusedCase file;
+    NamedBy namedBy;
+};
+
+void PrintTo(const RefusedRow& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-class RefusedOpen : public OpenWindow, public ::testing::WithParamInterface<RefusedCase> {};
+class RefusedOpen : public OpenWindow, public ::testing::WithParamInterface<RefusedRow> {};
 
 const RefusedCase kRefused[] = {
     {"line_is_wrong",
@@ -293,9 +304,22 @@ const RefusedCase kRefused[] = {
     {"cancel", [](OpenWindow&) { return QString(); }, nullptr},
 };
 
+std::vector<RefusedRow> RefusedRows()
+{
+    std::vector<RefusedRow> rows;
+    for (const RefusedCase& file : kRefused) {
+        rows.push_back({std::string("from_dialog_") + file.name, file, NamedBy::Dialog});
+        // A command line names a file; it cannot cancel.
+        if (file.message)
+            rows.push_back(
+                {std::string("from_command_line_") + file.name, file, NamedBy::CommandLine});
+    }
+    return rows;
+}
+
 TEST_P(RefusedOpen, ChangesNothing)
 {
-    const RefusedCase& c = GetParam();
+    const RefusedRow& c = GetParam();
     ui.Generate();
     ui.SelectLine(42);
     EnterDraw(kDraw);
@@ -304,20 +328,36 @@ TEST_P(RefusedOpen, ChangesNothing)
     const WindowState before = State();
     ASSERT_FALSE(before.report.isEmpty());
 
-    Open(c.make(*this));
-    if (c.message) {
+    const QString name = c.file.make(*this);
+    if (c.namedBy == NamedBy::Dialog)
+        Open(name);
+    else
+        ui.window->OpenSetsFile(name);
+    if (c.file.message) {
         ASSERT_EQ(ui.messages.shown.size(), 1u);
-        EXPECT_EQ(ui.messages.shown[0].prompt, c.message);
+        EXPECT_EQ(ui.messages.shown[0].prompt, c.file.message);
         EXPECT_EQ(ui.messages.shown[0].title, QString());
     } else {
         EXPECT_TRUE(ui.messages.shown.empty());
     }
-    EXPECT_EQ(ui.cmDiag.shown.size(), 1u);
+    EXPECT_EQ(ui.cmDiag.shown.size(), c.namedBy == NamedBy::Dialog ? 1u : 0u);
     EXPECT_EQ(State(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(OpenSets, RefusedOpen, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(OpenSets, RefusedOpen, ::testing::ValuesIn(RefusedRows()),
+                         [](const auto& info) { return info.param.name; });
+
+// The program started with a file's name shows its sets once the window is up.
+TEST_F(OpenWindow, ProgramStartedWithAFileShowsItsSets)
+{
+    Program program(Put(QStringLiteral("sets.txt"), SampleFile()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(program.MainWindow().Generator().Sets(), kSample);
+    auto* list = program.MainWindow().findChild<QListWidget*>(QStringLiteral("lstNums"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count(), 100);
+    EXPECT_EQ(list->item(0)->text(), LinesOf(kSample).front());
+}
 
 }  // namespace
 }  // namespace lotto

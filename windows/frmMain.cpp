@@ -18,6 +18,7 @@
 #include "frmHelp.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLayout>
 #include <QMenuBar>
 #include <QTabBar>
@@ -39,6 +40,18 @@ QString OpenRefusalText(const SetsFileRefusal& refusal)
     case SetsFileRefusal::Kind::Unreadable: break;
     }
     return QStringLiteral("Can't open that file, try again");
+}
+
+// Whether the "Text files" filter lists the file, as the file system
+// compares names.
+bool HasTextFileName(const QString& name)
+{
+#ifdef Q_OS_WIN
+    constexpr Qt::CaseSensitivity kNameCase = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity kNameCase = Qt::CaseSensitive;
+#endif
+    return name.endsWith(QLatin1String(".txt"), kNameCase);
 }
 
 }  // namespace
@@ -198,19 +211,29 @@ void frmMain::NewSets()
 
 void frmMain::OpenSets()
 {
-    // Each time with an empty name, as Save: the dialog remembers no earlier path.
-    services_.cmDiag.SetFileName({});
+    // Open starts where the user last saved or opened a file in this run,
+    // with that file selected and listed even when its name has no ".txt".
+    const QFileInfo last(lastSetsFile_);
+    const bool startAtLast = !lastSetsFile_.isEmpty();
+    services_.cmDiag.SetInitDir(startAtLast ? last.absolutePath() : QString());
+    services_.cmDiag.SetFileName(startAtLast ? last.fileName() : QString());
     services_.cmDiag.SetFilter(QStringLiteral("Text files (*.txt)|*.txt|All files (*.*)|*.*"));
+    services_.cmDiag.SetFilterIndex(startAtLast && !HasTextFileName(last.fileName()) ? 2 : 1);
     services_.cmDiag.ShowOpen(this);
     const QString fileName = services_.cmDiag.FileName();
-    if (fileName.isEmpty())
-        return;
+    if (!fileName.isEmpty())
+        OpenSetsFile(fileName);
+}
+
+void frmMain::OpenSetsFile(const QString& fileName)
+{
     const SetsFileContent content = ReadSetsFile(ToFilesystemPath(fileName));
     if (const auto* refusal = std::get_if<SetsFileRefusal>(&content)) {
         services_.messages.ShowInformation(this, OpenRefusalText(*refusal));
         return;
     }
     ShowOpenedSets(std::get<SetTable>(content));
+    lastSetsFile_ = fileName;
 }
 
 void frmMain::ShowOpenedSets(const SetTable& sets)
@@ -234,8 +257,11 @@ void frmMain::SaveSets()
     const QString fileName = AskForSaveName(QStringLiteral("Text files (*.txt)|*.txt"));
     if (fileName.isEmpty())
         return;
-    if (!WriteSetsFile(ToFilesystemPath(fileName), generatePage_->Lines()))
+    if (!WriteSetsFile(ToFilesystemPath(fileName), generatePage_->Lines())) {
         services_.messages.ShowInformation(this, QStringLiteral("Can't save that file, try again"));
+        return;
+    }
+    lastSetsFile_ = fileName;
 }
 
 void frmMain::ExportSets()
@@ -251,7 +277,9 @@ QString frmMain::AskForSaveName(const QString& filter)
 {
     // Each time with an empty name: the dialog remembers no earlier path.
     services_.cmDiag.SetFileName({});
+    services_.cmDiag.SetInitDir({});
     services_.cmDiag.SetFilter(filter);
+    services_.cmDiag.SetFilterIndex(1);
     services_.cmDiag.ShowSave(this);
     return services_.cmDiag.FileName();
 }

@@ -51,6 +51,10 @@ public:
     const SetGenerator& Generator() const { return generator_; }
     const WinningBoxes& Winning() const { return winningBoxes_; }
 
+    // Reads the sets file at `fileName` into the window as Open does with
+    // the name confirmed in its dialog, refusal messages included.
+    void OpenSetsFile(const QString& fileName);
+
 private:
     void CreatePages();
     void CreateMenus();
@@ -100,6 +104,8 @@ private:
     // Each exists only while it is shown.
     std::unique_ptr<frmAbout> about_;
     std::unique_ptr<frmHelp> help_;
+    // The file last saved or opened in this run, where the next Open starts.
+    QString lastSetsFile_;
 };
 
 }  // namespace lotto
