@@ -137,6 +137,8 @@ protected:
     }
 
     QTemporaryDir folder_;
+
+public:
     WindowWithDoubles ui;
 };
 
@@ -346,6 +348,111 @@ TEST_P(RefusedOpen, ChangesNothing)
 
 INSTANTIATE_TEST_SUITE_P(OpenSets, RefusedOpen, ::testing::ValuesIn(RefusedRows()),
                          [](const auto& info) { return info.param.name; });
+
+// Where the open dialog starts: in the folder of the file last saved or
+// opened in this run, with it selected, under "All files" when "Text files"
+// would not list it. The save dialog starts afresh each time.
+struct StartCase {
+    const char* name;
+    // What the user did before; each step saves or opens a file of that
+    // name in the test folder ("" for none yet).
+    std::function<void(OpenWindow&)> before;
+    const char* folder;  // in the test folder; nullptr: the dialog's own choice
+    const char* selected;
+    int filterIndex;
+};
+
+void PrintTo(const StartCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+void SaveAs(OpenWindow& w, const QString& name)
+{
+    w.ui.cmDiag.answers.push_back(name);
+    QTest::keyClick(w.ui.window.get(), Qt::Key_S, Qt::ControlModifier);
+}
+
+void OpenAs(OpenWindow& w, const QString& name)
+{
+    w.ui.cmDiag.answers.push_back(name);
+    QTest::keyClick(w.ui.window.get(), Qt::Key_O, Qt::ControlModifier);
+}
+
+const StartCase kStarts[] = {
+    {"nothing_saved_or_opened", [](OpenWindow&) {}, nullptr, "", 1},
+    {"after_a_save", [](OpenWindow& w) { SaveAs(w, w.At("sets.txt")); }, "", "sets.txt", 1},
+    {"after_a_save_without_txt", [](OpenWindow& w) { SaveAs(w, w.At("lucky")); }, "", "lucky", 2},
+    {"after_a_save_with_upper_case_txt", [](OpenWindow& w) { SaveAs(w, w.At("LUCKY.TXT")); }, "",
+#ifdef Q_OS_WIN
+     "LUCKY.TXT", 1},
+#else
+     "LUCKY.TXT", 2},
+#endif
+    {"after_an_open_in_a_subfolder",
+     [](OpenWindow& w) {
+         QDir().mkdir(w.At("older"));
+         OpenAs(w, w.Put("older/week1.txt", SampleFile()));
+     },
+     "older", "week1.txt", 1},
+    {"the_later_of_a_save_and_an_open",
+     [](OpenWindow& w) {
+         OpenAs(w, w.Put("opened.txt", SampleFile()));
+         SaveAs(w, w.At("saved"));
+     },
+     "", "saved", 2},
+    {"a_failed_save_is_not_where_the_user_was",
+     [](OpenWindow& w) {
+         SaveAs(w, w.At("sets.txt"));
+         SaveAs(w, w.At("missing/other.txt"));
+     },
+     "", "sets.txt", 1},
+    {"a_refused_open_is_not_where_the_user_was",
+     [](OpenWindow& w) {
+         SaveAs(w, w.At("sets.txt"));
+         OpenAs(w, w.Put("short.txt", SampleFile(99)));
+     },
+     "", "sets.txt", 1},
+    {"a_cancelled_open_keeps_the_start",
+     [](OpenWindow& w) {
+         SaveAs(w, w.At("sets.txt"));
+         OpenAs(w, QString());
+     },
+     "", "sets.txt", 1},
+};
+
+class OpenDialogStart : public OpenWindow, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(OpenDialogStart, IsWhereTheUserLastSavedOrOpened)
+{
+    const StartCase& c = GetParam();
+    ui.Generate();
+    c.before(*this);
+    ui.messages.shown.clear();
+    const std::size_t earlier = ui.cmDiag.shown.size();
+
+    OpenAs(*this, QString());
+    ASSERT_EQ(ui.cmDiag.shown.size(), earlier + 1);
+    const testing::DialogShow& open = ui.cmDiag.shown.back();
+    EXPECT_TRUE(open.forOpening);
+    const QString folder =
+        c.folder ? QDir::cleanPath(At(QString::fromLatin1(c.folder))) : QString();
+    EXPECT_EQ(open.initDir, folder);
+    EXPECT_EQ(open.fileName, QString::fromLatin1(c.selected));
+    EXPECT_EQ(open.filterIndex, c.filterIndex);
+    EXPECT_EQ(open.filter, kOpenFilter);
+
+    // Save's dialog keeps its own start whatever Open did.
+    SaveAs(*this, QString());
+    const testing::DialogShow& save = ui.cmDiag.shown.back();
+    EXPECT_FALSE(save.forOpening);
+    EXPECT_EQ(save.initDir, QString());
+    EXPECT_EQ(save.fileName, QString());
+    EXPECT_EQ(save.filterIndex, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(OpenSets, OpenDialogStart, ::testing::ValuesIn(kStarts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The program started with a file's name shows its sets once the window is up.
 TEST_F(OpenWindow, ProgramStartedWithAFileShowsItsSets)
