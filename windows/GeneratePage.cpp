@@ -103,6 +103,9 @@ void GeneratePage::ClearNumbers()
 void GeneratePage::EnableGenerate(bool enabled)
 {
     cmdGen->setEnabled(enabled);
+    // Disabled, the button says what brings it back.
+    cmdGen->setToolTip(enabled ? QString()
+                               : QStringLiteral("File > New Lotto Sets starts a new run"));
 }
 
 QList<QWidget*> GeneratePage::TabOrder() const
