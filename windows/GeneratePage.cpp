@@ -5,6 +5,7 @@
 #include "FormControls.h"
 #include "FormFonts.h"
 #include "NumberBox.h"
+#include "ReadOnlyAccessibility.h"
 #include "Twips.h"
 
 #include <QLabel>
@@ -29,6 +30,8 @@ void GeneratePage::CreateControls()
         QLineEdit* box = CreateNumberBox(this, QStringLiteral("textNums(%1)").arg(i),
                                          840 + 600 * static_cast<int>(i), 1020, boxFont);
         box->setReadOnly(true);
+        // They only show a set: spoken as read-only, not as boxes to type in.
+        ReportReadOnlyState(*box);
         textNums[i] = box;
     }
     ShowOnWhite(*textNums[5], QColor(255, 0, 0));
