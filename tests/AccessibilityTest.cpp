@@ -346,6 +346,10 @@ TEST_F(AccessibleMainWindow, UnlockedWinningBoxIsSpokenAsEditable)
     SSTab1()->SetCurrentIndex(1);
     QAccessibleInterface* next = Node("txtWinNums(1)");
     ASSERT_TRUE(next->state().readOnly);
+    // Locked, it takes nothing a screen reader sends either.
+    ASSERT_NE(next->editableTextInterface(), nullptr);
+    next->editableTextInterface()->insertText(0, QStringLiteral("3"));
+    EXPECT_EQ(window.Main().WinningBox(1)->text(), QString());
     auto* first = window.Main().WinningBox(0);
     QTest::mouseClick(first, Qt::LeftButton);
     QTest::keyClicks(first, QStringLiteral("7"));

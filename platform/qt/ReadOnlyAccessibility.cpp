@@ -50,9 +50,10 @@ public:
     {
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface*>(this);
+        // Offered always, as screen readers keep the list of what an object
+        // offers from their first look at it; a read-only box refuses the calls.
         if (type == QAccessible::EditableTextInterface)
-            return Box()->isReadOnly() ? nullptr
-                                       : static_cast<QAccessibleEditableTextInterface*>(this);
+            return static_cast<QAccessibleEditableTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -123,16 +124,22 @@ public:
     // and the program hears of the change as of typing.
     void deleteText(int startOffset, int endOffset) override
     {
+        if (Box()->isReadOnly())
+            return;
         Box()->setSelection(startOffset, endOffset - startOffset);
         Box()->del();
     }
     void insertText(int offset, const QString& text) override
     {
+        if (Box()->isReadOnly())
+            return;
         Box()->setCursorPosition(offset);
         Box()->insert(text);
     }
     void replaceText(int startOffset, int endOffset, const QString& text) override
     {
+        if (Box()->isReadOnly())
+            return;
         Box()->setSelection(startOffset, endOffset - startOffset);
         Box()->insert(text);
     }
