@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "CommandLine.h"
 #include "NoDisplayReport.h"
+#include "ParentConsole.h"
 #include "Program.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@ namespace {
 // looks for a display; the status to end with, or -1 to open the window.
 int AnswerWithoutWindow(const lotto::CommandLine& line)
 {
+    if (line.action != lotto::CommandLine::Action::OpenWindow)
+        lotto::WriteToParentConsole();
     switch (line.action) {
     case lotto::CommandLine::Action::ShowHelp:
         std::fputs(lotto::HelpText().c_str(), stdout);

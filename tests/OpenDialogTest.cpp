@@ -174,37 +174,35 @@ struct StartSeen {
 
 TEST_P(RealOpenDialogStart, StartsInTheFolderWithTheFileSelected)
 {
-    {
-        const StartCase& c = GetParam();
-        const QString file = QString::fromLatin1(c.file);
-        QtCommonDialog dialog;
-        dialog.SetInitDir(folder_.path());
-        dialog.SetFileName(file);
-        dialog.SetFilter(kOpenFilter);
-        dialog.SetFilterIndex(c.filterIndex);
-        StartSeen seen;
-        testing::WhenModalShown<QFileDialog>(timers_.get(), [&](QFileDialog& shown) {
-            seen.folder = shown.directory().absolutePath();
-            seen.selected = shown.selectedFiles();
-            if (auto* name = shown.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                seen.typedName = name->text();
-            if (auto* types = shown.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
-                seen.fileType = types->currentText();
-            if (auto* model = shown.findChild<QFileSystemModel*>())
-                seen.listed = QDir::match(model->nameFilters(), file);
-            QTest::keyClick(&shown, Qt::Key_Return);
-            if (shown.isVisible())
-                shown.reject();
-        });
+    const StartCase& c = GetParam();
+    const QString file = QString::fromLatin1(c.file);
+    QtCommonDialog dialog;
+    dialog.SetInitDir(folder_.path());
+    dialog.SetFileName(file);
+    dialog.SetFilter(kOpenFilter);
+    dialog.SetFilterIndex(c.filterIndex);
+    StartSeen seen;
+    testing::WhenModalShown<QFileDialog>(timers_.get(), [&](QFileDialog& shown) {
+        seen.folder = shown.directory().absolutePath();
+        seen.selected = shown.selectedFiles();
+        if (auto* name = shown.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            seen.typedName = name->text();
+        if (auto* types = shown.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+            seen.fileType = types->currentText();
+        if (auto* model = shown.findChild<QFileSystemModel*>())
+            seen.listed = QDir::match(model->nameFilters(), file);
+        QTest::keyClick(&shown, Qt::Key_Return);
+        if (shown.isVisible())
+            shown.reject();
+    });
 
-        dialog.ShowOpen(nullptr);
-        EXPECT_EQ(seen.folder, QDir(folder_.path()).absolutePath());
-        EXPECT_EQ(seen.selected, QStringList{folder_.filePath(file)});
-        EXPECT_EQ(seen.typedName, file);
-        EXPECT_EQ(seen.fileType, QString::fromLatin1(c.fileType));
-        EXPECT_TRUE(seen.listed);
-        EXPECT_EQ(dialog.FileName(), folder_.filePath(file));
-    }
+    dialog.ShowOpen(nullptr);
+    EXPECT_EQ(seen.folder, QDir(folder_.path()).absolutePath());
+    EXPECT_EQ(seen.selected, QStringList{folder_.filePath(file)});
+    EXPECT_EQ(seen.typedName, file);
+    EXPECT_EQ(seen.fileType, QString::fromLatin1(c.fileType));
+    EXPECT_TRUE(seen.listed);
+    EXPECT_EQ(dialog.FileName(), folder_.filePath(file));
 }
 
 INSTANTIATE_TEST_SUITE_P(CommonDialog, RealOpenDialogStart, ::testing::ValuesIn(kStarts),
