@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "Program.h"
 
+#include "CommandLine.h"
 #include "frmMain.h"
 
 #include <QGuiApplication>
 #include <QPixmapCache>
 #include <QThreadPool>
 
+#include <string>
+#include <vector>
+
 namespace lotto {
 
-Program::Program()
+Program::Program(const QString& fileToOpen)
     : window_(std::make_unique<frmMain>(
           FormServices{random_, messages_, programEnd_, cmDiag_, printer_}))
 {
@@ -23,9 +27,25 @@ Program::Program()
     // pixels again each time, a few controls at a time.
     QPixmapCache::setCacheLimit(0);
     window_->show();
+    if (!fileToOpen.isEmpty()) {
+        // Once the window is on the screen, so a refusal shows over it.
+        QMetaObject::invokeMethod(
+            window_.get(), [this, fileToOpen] { window_->OpenSetsFile(fileToOpen); },
+            Qt::QueuedConnection);
+    }
 }
 
 Program::~Program() = default;
+
+QString FileToOpen()
+{
+    std::vector<std::string> arguments;
+    const QStringList all = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < all.size(); ++i)
+        arguments.push_back(all[i].toStdString());
+    const CommandLine line = ParseCommandLine(arguments);
+    return line.file ? QString::fromStdString(*line.file) : QString();
+}
 
 void SetApplicationIdentity()
 {

@@ -7,6 +7,8 @@
 #include "PrintService.h"
 #include "ProgramEnd.h"
 
+#include <QString>
+
 #include <memory>
 
 namespace lotto {
@@ -14,10 +16,11 @@ namespace lotto {
 class frmMain;
 
 // The program's only start action: open the main window with the real
-// services. main() and the start-up benchmark both call this.
+// services, and then the sets file named on the command line, if any.
+// main() and the start-up benchmark both call this.
 class Program {
 public:
-    Program();
+    explicit Program(const QString& fileToOpen = {});
     ~Program();
 
     frmMain& MainWindow() { return *window_; }
@@ -30,6 +33,11 @@ private:
     QtPrintService printer_;
     std::unique_ptr<frmMain> window_;
 };
+
+// The file the command line names, as Qt read the arguments (on Windows in
+// the system's wide characters), or the empty text. Call once QApplication
+// exists, after the command line has been found right.
+QString FileToOpen();
 
 // Sets the application's identity; call once, right after QApplication exists.
 void SetApplicationIdentity();

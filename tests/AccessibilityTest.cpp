@@ -87,6 +87,9 @@ struct AccessibleCase {
     const char* name;         // nullptr: the control's own caption
     const char* description;  // "" for none
     const char* labels;       // the control this label names, or nullptr
+    // For a text box as the window opens: whether a screen reader is told
+    // it takes typing. Others are neither.
+    enum class Typing { NotABox, ReadOnly, Editable } typing = Typing::NotABox;
 };
 
 void PrintTo(const AccessibleCase& c, std::ostream* os)
@@ -95,34 +98,36 @@ void PrintTo(const AccessibleCase& c, std::ostream* os)
 }
 
 constexpr auto M = Window::Main;
+constexpr auto RO = AccessibleCase::Typing::ReadOnly;
+constexpr auto RW = AccessibleCase::Typing::Editable;
 constexpr auto A = Window::About;
 
 // clang-format off
 const AccessibleCase kControls[] = {
     {M, "frmMain", QAccessible::Window, "Lotto Ballix", "", nullptr},
     {M, "Label2", QAccessible::StaticText, "Bonus", "", "textNums(5)"},
-    {M, "textNums(0)", QAccessible::EditableText, "Number 1", "", nullptr},
-    {M, "textNums(1)", QAccessible::EditableText, "Number 2", "", nullptr},
-    {M, "textNums(2)", QAccessible::EditableText, "Number 3", "", nullptr},
-    {M, "textNums(3)", QAccessible::EditableText, "Number 4", "", nullptr},
-    {M, "textNums(4)", QAccessible::EditableText, "Number 5", "", nullptr},
-    {M, "textNums(5)", QAccessible::EditableText, "Bonus number", "", nullptr},
+    {M, "textNums(0)", QAccessible::EditableText, "Number 1", "", nullptr, RO},
+    {M, "textNums(1)", QAccessible::EditableText, "Number 2", "", nullptr, RO},
+    {M, "textNums(2)", QAccessible::EditableText, "Number 3", "", nullptr, RO},
+    {M, "textNums(3)", QAccessible::EditableText, "Number 4", "", nullptr, RO},
+    {M, "textNums(4)", QAccessible::EditableText, "Number 5", "", nullptr, RO},
+    {M, "textNums(5)", QAccessible::EditableText, "Bonus number", "", nullptr, RO},
     {M, "lstNums", QAccessible::List, "Generated sets", "Select a set to show its numbers", nullptr},
     {M, "cmdGen", QAccessible::Button, "Generate!", "Draws 100 sets of six numbers", nullptr},
     {M, "Label1", QAccessible::StaticText, "Bonus", "", "txtWinNums(6)"},
-    {M, "txtWinNums(0)", QAccessible::EditableText, "Winning number 1", "A drawn number below 50", nullptr},
-    {M, "txtWinNums(1)", QAccessible::EditableText, "Winning number 2", "A drawn number below 50", nullptr},
-    {M, "txtWinNums(2)", QAccessible::EditableText, "Winning number 3", "A drawn number below 50", nullptr},
-    {M, "txtWinNums(3)", QAccessible::EditableText, "Winning number 4", "A drawn number below 50", nullptr},
-    {M, "txtWinNums(4)", QAccessible::EditableText, "Winning number 5", "A drawn number below 50", nullptr},
-    {M, "txtWinNums(5)", QAccessible::EditableText, "Winning number 6", "A drawn number below 50", nullptr},
-    {M, "txtWinNums(6)", QAccessible::EditableText, "Bonus", "The drawn bonus number, below 50", nullptr},
+    {M, "txtWinNums(0)", QAccessible::EditableText, "Winning number 1", "A drawn number below 50", nullptr, RW},
+    {M, "txtWinNums(1)", QAccessible::EditableText, "Winning number 2", "A drawn number below 50", nullptr, RO},
+    {M, "txtWinNums(2)", QAccessible::EditableText, "Winning number 3", "A drawn number below 50", nullptr, RO},
+    {M, "txtWinNums(3)", QAccessible::EditableText, "Winning number 4", "A drawn number below 50", nullptr, RO},
+    {M, "txtWinNums(4)", QAccessible::EditableText, "Winning number 5", "A drawn number below 50", nullptr, RO},
+    {M, "txtWinNums(5)", QAccessible::EditableText, "Winning number 6", "A drawn number below 50", nullptr, RO},
+    {M, "txtWinNums(6)", QAccessible::EditableText, "Bonus", "The drawn bonus number, below 50", nullptr, RW},
     {M, "cmdSearch", QAccessible::Button, "Search",
      "Lists the sets that share more than two numbers with the draw", nullptr},
     {M, "lblResults", QAccessible::StaticText, "Search Results", "Summary of the last search",
      "txtResults"},
     {M, "txtResults", QAccessible::EditableText, "Search report",
-     "One line for each set with more than two matching numbers", nullptr},
+     "One line for each set with more than two matching numbers", nullptr, RO},
     {M, "mnuNew", QAccessible::MenuItem, "New Lotto Sets", "", nullptr},
     {M, "mnuOpen", QAccessible::MenuItem, "Open Lotto Sets...", "", nullptr},
     {M, "mnuSave", QAccessible::MenuItem, "Save Lotto Sets", "", nullptr},
@@ -174,6 +179,15 @@ TEST_P(AccessibleControl, IsReachedWithItsNameAndRole)
         c.name ? QString::fromUtf8(c.name) : qobject_cast<QLabel*>(node->object())->text();
     EXPECT_EQ(Spoken(node), name);
     EXPECT_EQ(node->text(QAccessible::Description), QString::fromUtf8(c.description));
+
+    // AT-SPI hears of the first flag only; labels are read-only too.
+    const QAccessible::State state = node->state();
+    EXPECT_EQ(state.editable, c.typing == AccessibleCase::Typing::Editable)
+        << "told it takes typing";
+    if (c.typing != AccessibleCase::Typing::NotABox) {
+        EXPECT_EQ(state.readOnly, c.typing == AccessibleCase::Typing::ReadOnly)
+            << "told it is read-only";
+    }
 
     if (c.labels) {
         const auto target = tree.named.find(QString::fromLatin1(c.labels));
@@ -347,6 +361,33 @@ TEST_F(AccessibleMainWindow, ValuesFollowWhatTheWindowShows)
                     ->text(QAccessible::Value)
                     .startsWith("There were 3 numbers in set -> 0"));
     EXPECT_EQ(Spoken(Node("txtResults")), "Search report");
+}
+
+// A locked winning box that the entry rules unlock is spoken as editable
+// from then on, and it takes typing a screen reader sends.
+TEST_F(AccessibleMainWindow, UnlockedWinningBoxIsSpokenAsEditable)
+{
+    SSTab1()->SetCurrentIndex(1);
+    QAccessibleInterface* next = Node("txtWinNums(1)");
+    ASSERT_TRUE(next->state().readOnly);
+    // Locked, it takes nothing a screen reader sends either.
+    ASSERT_NE(next->editableTextInterface(), nullptr);
+    next->editableTextInterface()->insertText(0, QStringLiteral("3"));
+    EXPECT_EQ(window.Main().WinningBox(1)->text(), QString());
+    auto* first = window.Main().WinningBox(0);
+    QTest::mouseClick(first, Qt::LeftButton);
+    QTest::keyClicks(first, QStringLiteral("7"));
+    QTest::keyClick(first, Qt::Key_Tab);
+    ASSERT_FALSE(window.Main().WinningBox(1)->isReadOnly());
+
+    EXPECT_TRUE(next->state().editable);
+    EXPECT_FALSE(next->state().readOnly);
+    ASSERT_NE(next->editableTextInterface(), nullptr);
+    next->editableTextInterface()->insertText(0, QStringLiteral("12"));
+    EXPECT_EQ(next->text(QAccessible::Value), "12");
+    EXPECT_EQ(next->textInterface()->text(0, 2), "12");
+    // As typed: the window keeps the text for the entry rules.
+    EXPECT_EQ(window.Main().window->Winning().Texts()[1], "12");
 }
 
 }  // namespace

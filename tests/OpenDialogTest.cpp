@@ -129,5 +129,84 @@ TEST_P(RealOpenDialog, OffersBothFileTypesAndTakesOnlyAnExistingFile)
 INSTANTIATE_TEST_SUITE_P(CommonDialog, RealOpenDialog, ::testing::ValuesIn(kOpenCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Told a folder, a file in it and the filter to show first, the dialog opens
+// there with the file selected and listed, and Enter takes it.
+struct StartCase {
+    const char* name;
+    const char* file;
+    int filterIndex;
+    const char* fileType;  // shown in front
+};
+
+void PrintTo(const StartCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const StartCase kStarts[] = {
+    {"text_file_under_text_files", "sets.txt", 1, "Text files (*.txt)"},
+    {"name_without_a_dot_under_all_files", "sets", 2, "All files (*.*)"},
+};
+
+class RealOpenDialogStart : public ::testing::TestWithParam<StartCase> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder_.isValid());
+        for (const char* name : {"sets.txt", "sets", "other.txt"}) {
+            QFile file(folder_.filePath(QString::fromLatin1(name)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+    }
+    void TearDown() override { timers_ = std::make_unique<QObject>(); }
+
+    QTemporaryDir folder_;
+    std::unique_ptr<QObject> timers_ = std::make_unique<QObject>();
+};
+
+struct StartSeen {
+    QString folder;
+    QStringList selected;
+    QString typedName;
+    QString fileType;
+    bool listed = false;
+};
+
+TEST_P(RealOpenDialogStart, StartsInTheFolderWithTheFileSelected)
+{
+    const StartCase& c = GetParam();
+    const QString file = QString::fromLatin1(c.file);
+    QtCommonDialog dialog;
+    dialog.SetInitDir(folder_.path());
+    dialog.SetFileName(file);
+    dialog.SetFilter(kOpenFilter);
+    dialog.SetFilterIndex(c.filterIndex);
+    StartSeen seen;
+    testing::WhenModalShown<QFileDialog>(timers_.get(), [&](QFileDialog& shown) {
+        seen.folder = shown.directory().absolutePath();
+        seen.selected = shown.selectedFiles();
+        if (auto* name = shown.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            seen.typedName = name->text();
+        if (auto* types = shown.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+            seen.fileType = types->currentText();
+        if (auto* model = shown.findChild<QFileSystemModel*>())
+            seen.listed = QDir::match(model->nameFilters(), file);
+        QTest::keyClick(&shown, Qt::Key_Return);
+        if (shown.isVisible())
+            shown.reject();
+    });
+
+    dialog.ShowOpen(nullptr);
+    EXPECT_EQ(seen.folder, QDir(folder_.path()).absolutePath());
+    EXPECT_EQ(seen.selected, QStringList{folder_.filePath(file)});
+    EXPECT_EQ(seen.typedName, file);
+    EXPECT_EQ(seen.fileType, QString::fromLatin1(c.fileType));
+    EXPECT_TRUE(seen.listed);
+    EXPECT_EQ(dialog.FileName(), folder_.filePath(file));
+}
+
+INSTANTIATE_TEST_SUITE_P(CommonDialog, RealOpenDialogStart, ::testing::ValuesIn(kStarts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace lotto

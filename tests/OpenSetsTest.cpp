@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "GeneratePageState.h"
 #include "MatchSearch.h"
+#include "Program.h"
 #include "SetLine.h"
 #include "SetsFileReader.h"
 #include "SetsFileSamples.h"
@@ -136,6 +137,8 @@ protected:
     }
 
     QTemporaryDir folder_;
+
+public:
     WindowWithDoubles ui;
 };
 
@@ -254,7 +257,9 @@ TEST_P(OpenInState, ShowsTheFilesSetsInTheGeneratedState)
 INSTANTIATE_TEST_SUITE_P(OpenSets, OpenInState, ::testing::ValuesIn(StateCases()),
                          [](const auto& info) { return info.param.name; });
 
-// Files that give no sets, and the cancel: nothing changes; one message, or none.
+// Files that give no sets, and the cancel: nothing changes; one message, or
+// none. The same whether the name comes from the dialog or, at start, from
+// the command line.
 struct RefusedCase {
     const char* name;
     // Makes the file in the folder; returns the name the dialog answers, in the folder.
@@ -262,12 +267,20 @@ struct RefusedCase {
     const char* message;  // nullptr: none
 };
 
-void PrintTo(const RefusedCase& c, std::ostream* os)
+enum class NamedBy { Dialog, CommandLine };
+
+struct RefusedRow {
+    std::string name;
+    RefusedCase file;
+    NamedBy namedBy;
+};
+
+void PrintTo(const RefusedRow& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-class RefusedOpen : public OpenWindow, public ::testing::WithParamInterface<RefusedCase> {};
+class RefusedOpen : public OpenWindow, public ::testing::WithParamInterface<RefusedRow> {};
 
 const RefusedCase kRefused[] = {
     {"line_is_wrong",
@@ -296,9 +309,22 @@ const RefusedCase kRefused[] = {
     {"cancel", [](OpenWindow&) { return QString(); }, nullptr},
 };
 
+std::vector<RefusedRow> RefusedRows()
+{
+    std::vector<RefusedRow> rows;
+    for (const RefusedCase& file : kRefused) {
+        rows.push_back({std::string("from_dialog_") + file.name, file, NamedBy::Dialog});
+        // A command line names a file; it cannot cancel.
+        if (file.message)
+            rows.push_back(
+                {std::string("from_command_line_") + file.name, file, NamedBy::CommandLine});
+    }
+    return rows;
+}
+
 TEST_P(RefusedOpen, ChangesNothing)
 {
-    const RefusedCase& c = GetParam();
+    const RefusedRow& c = GetParam();
     ui.Generate();
     ui.SelectLine(42);
     EnterDraw(kDraw);
@@ -307,20 +333,141 @@ TEST_P(RefusedOpen, ChangesNothing)
     const WindowState before = State();
     ASSERT_FALSE(before.report.isEmpty());
 
-    Open(c.make(*this));
-    if (c.message) {
+    const QString name = c.file.make(*this);
+    if (c.namedBy == NamedBy::Dialog)
+        Open(name);
+    else
+        ui.window->OpenSetsFile(name);
+    if (c.file.message) {
         ASSERT_EQ(ui.messages.shown.size(), 1u);
-        EXPECT_EQ(ui.messages.shown[0].prompt, c.message);
+        EXPECT_EQ(ui.messages.shown[0].prompt, c.file.message);
         EXPECT_EQ(ui.messages.shown[0].title, QString());
     } else {
         EXPECT_TRUE(ui.messages.shown.empty());
     }
-    EXPECT_EQ(ui.cmDiag.shown.size(), 1u);
+    EXPECT_EQ(ui.cmDiag.shown.size(), c.namedBy == NamedBy::Dialog ? 1u : 0u);
     EXPECT_EQ(State(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(OpenSets, RefusedOpen, ::testing::ValuesIn(kRefused),
+INSTANTIATE_TEST_SUITE_P(OpenSets, RefusedOpen, ::testing::ValuesIn(RefusedRows()),
+                         [](const auto& info) { return info.param.name; });
+
+// Where the open dialog starts: in the folder of the file last saved or
+// opened in this run, with it selected, under "All files" when "Text files"
+// would not list it. The save dialog starts afresh each time.
+struct StartCase {
+    const char* name;
+    // What the user did before; each step saves or opens a file of that
+    // name in the test folder ("" for none yet).
+    std::function<void(OpenWindow&)> before;
+    const char* folder;  // in the test folder; nullptr: the dialog's own choice
+    const char* selected;
+    int filterIndex;
+};
+
+void PrintTo(const StartCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+void SaveAs(OpenWindow& w, const QString& name)
+{
+    w.ui.cmDiag.answers.push_back(name);
+    QTest::keyClick(w.ui.window.get(), Qt::Key_S, Qt::ControlModifier);
+}
+
+void OpenAs(OpenWindow& w, const QString& name)
+{
+    w.ui.cmDiag.answers.push_back(name);
+    QTest::keyClick(w.ui.window.get(), Qt::Key_O, Qt::ControlModifier);
+}
+
+const StartCase kStarts[] = {
+    {"nothing_saved_or_opened", [](OpenWindow&) {}, nullptr, "", 1},
+    {"after_a_save", [](OpenWindow& w) { SaveAs(w, w.At("sets.txt")); }, "", "sets.txt", 1},
+    {"after_a_save_without_txt", [](OpenWindow& w) { SaveAs(w, w.At("lucky")); }, "", "lucky", 2},
+    {"after_a_save_with_upper_case_txt", [](OpenWindow& w) { SaveAs(w, w.At("LUCKY.TXT")); }, "",
+#ifdef Q_OS_WIN
+     "LUCKY.TXT", 1},
+#else
+     "LUCKY.TXT", 2},
+#endif
+    {"after_an_open_in_a_subfolder",
+     [](OpenWindow& w) {
+         QDir().mkdir(w.At("older"));
+         OpenAs(w, w.Put("older/week1.txt", SampleFile()));
+     },
+     "older", "week1.txt", 1},
+    {"the_later_of_a_save_and_an_open",
+     [](OpenWindow& w) {
+         OpenAs(w, w.Put("opened.txt", SampleFile()));
+         SaveAs(w, w.At("saved"));
+     },
+     "", "saved", 2},
+    {"a_failed_save_is_not_where_the_user_was",
+     [](OpenWindow& w) {
+         SaveAs(w, w.At("sets.txt"));
+         SaveAs(w, w.At("missing/other.txt"));
+     },
+     "", "sets.txt", 1},
+    {"a_refused_open_is_not_where_the_user_was",
+     [](OpenWindow& w) {
+         SaveAs(w, w.At("sets.txt"));
+         OpenAs(w, w.Put("short.txt", SampleFile(99)));
+     },
+     "", "sets.txt", 1},
+    {"a_cancelled_open_keeps_the_start",
+     [](OpenWindow& w) {
+         SaveAs(w, w.At("sets.txt"));
+         OpenAs(w, QString());
+     },
+     "", "sets.txt", 1},
+};
+
+class OpenDialogStart : public OpenWindow, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(OpenDialogStart, IsWhereTheUserLastSavedOrOpened)
+{
+    const StartCase& c = GetParam();
+    ui.Generate();
+    c.before(*this);
+    ui.messages.shown.clear();
+    const std::size_t earlier = ui.cmDiag.shown.size();
+
+    OpenAs(*this, QString());
+    ASSERT_EQ(ui.cmDiag.shown.size(), earlier + 1);
+    const testing::DialogShow& open = ui.cmDiag.shown.back();
+    EXPECT_TRUE(open.forOpening);
+    const QString folder =
+        c.folder ? QDir::cleanPath(At(QString::fromLatin1(c.folder))) : QString();
+    EXPECT_EQ(open.initDir, folder);
+    EXPECT_EQ(open.fileName, QString::fromLatin1(c.selected));
+    EXPECT_EQ(open.filterIndex, c.filterIndex);
+    EXPECT_EQ(open.filter, kOpenFilter);
+
+    // Save's dialog keeps its own start whatever Open did.
+    SaveAs(*this, QString());
+    const testing::DialogShow& save = ui.cmDiag.shown.back();
+    EXPECT_FALSE(save.forOpening);
+    EXPECT_EQ(save.initDir, QString());
+    EXPECT_EQ(save.fileName, QString());
+    EXPECT_EQ(save.filterIndex, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(OpenSets, OpenDialogStart, ::testing::ValuesIn(kStarts),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The program started with a file's name shows its sets once the window is up.
+TEST_F(OpenWindow, ProgramStartedWithAFileShowsItsSets)
+{
+    Program program(Put(QStringLiteral("sets.txt"), SampleFile()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(program.MainWindow().Generator().Sets(), kSample);
+    auto* list = program.MainWindow().findChild<QListWidget*>(QStringLiteral("lstNums"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count(), 100);
+    EXPECT_EQ(list->item(0)->text(), LinesOf(kSample).front());
+}
 
 }  // namespace
 }  // namespace lotto

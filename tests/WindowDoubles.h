@@ -55,6 +55,8 @@ struct DialogShow {
     QString fileName;
     QString filter;
     bool forOpening = false;
+    QString initDir;
+    int filterIndex = 1;
 };
 
 // Answers each ShowSave and ShowOpen with the next scripted name, an empty
@@ -71,7 +73,7 @@ public:
 private:
     void Answer(bool forOpening)
     {
-        shown.push_back({fileName_, filter_, forOpening});
+        shown.push_back({fileName_, filter_, forOpening, initDir_, filterIndex_});
         fileName_.clear();
         if (!answers.empty()) {
             fileName_ = answers.front();

@@ -19,6 +19,9 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +92,60 @@ TEST_F(MainWindow, GenerateListsTheTableAndSwitchesCommands)
     EXPECT_TRUE(ui.lstNums()->selectedItems().isEmpty());
     EXPECT_EQ(NumberTexts(), QStringList(6, QString()));
 }
+
+// The greyed "Generate!" says what brings it back, where a user rests the
+// mouse on it; an enabled one needs no hint.
+struct HintCase {
+    const char* name;
+    std::function<void(const WindowWithDoubles&)> steps;
+    const char* hint;  // "" for none
+};
+
+void PrintTo(const HintCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const char* const kNewRunHint = "File > New Lotto Sets starts a new run";
+
+const HintCase kHints[] = {
+    {"initial", [](const WindowWithDoubles&) {}, ""},
+    {"after_a_run", [](const WindowWithDoubles& ui) { ui.Generate(); }, kNewRunHint},
+    {"after_new",
+     [](const WindowWithDoubles& ui) {
+         ui.Generate();
+         ui.ChooseNew();
+     },
+     ""},
+    {"after_new_and_a_second_run",
+     [](const WindowWithDoubles& ui) {
+         ui.Generate();
+         ui.ChooseNew();
+         ui.Generate();
+     },
+     kNewRunHint},
+};
+
+class GenerateHint : public MainWindow, public ::testing::WithParamInterface<HintCase> {};
+
+TEST_P(GenerateHint, ShowsOnlyWhileTheButtonIsGreyed)
+{
+    const HintCase& c = GetParam();
+    c.steps(ui);
+    QPushButton* cmdGen = ui.cmdGen();
+    EXPECT_EQ(cmdGen->isEnabled(), *c.hint == '\0');
+    EXPECT_EQ(cmdGen->text(), "Generate!");
+    // As the mouse resting on the button asks for it.
+    QToolTip::hideText();
+    const QPoint at = cmdGen->rect().center();
+    QHelpEvent help(QEvent::ToolTip, at, cmdGen->mapToGlobal(at));
+    QApplication::sendEvent(cmdGen, &help);
+    EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), QString::fromUtf8(c.hint));
+    QToolTip::hideText();
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, GenerateHint, ::testing::ValuesIn(kHints),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class ViewerWindow : public MainWindow {
 protected:

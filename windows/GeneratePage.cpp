@@ -6,6 +6,7 @@
 #include "FormFonts.h"
 #include "ListLineFit.h"
 #include "NumberBox.h"
+#include "ReadOnlyAccessibility.h"
 #include "SetLine.h"
 #include "Twips.h"
 
@@ -31,6 +32,8 @@ void GeneratePage::CreateControls()
         QLineEdit* box = CreateNumberBox(this, QStringLiteral("textNums(%1)").arg(i),
                                          840 + 600 * static_cast<int>(i), 1020, boxFont);
         box->setReadOnly(true);
+        // They only show a set: spoken as read-only, not as boxes to type in.
+        ReportReadOnlyState(*box);
         textNums[i] = box;
     }
     ShowOnWhite(*textNums[5], QColor(255, 0, 0));
@@ -108,6 +111,9 @@ void GeneratePage::ClearNumbers()
 void GeneratePage::EnableGenerate(bool enabled)
 {
     cmdGen->setEnabled(enabled);
+    // Disabled, the button says what brings it back.
+    cmdGen->setToolTip(enabled ? QString()
+                               : QStringLiteral("File > New Lotto Sets starts a new run"));
 }
 
 QList<QWidget*> GeneratePage::TabOrder() const

@@ -6,6 +6,7 @@
 #include "LostFocusLineEdit.h"
 #include "MatchSearch.h"
 #include "NumberBox.h"
+#include "ReadOnlyAccessibility.h"
 #include "Twips.h"
 
 #include <QLabel>
@@ -31,6 +32,8 @@ void MatchPage::CreateControls()
         ShapeNumberBox(*box, QStringLiteral("txtWinNums(%1)").arg(i),
                        240 + 600 * static_cast<int>(i), 960, font());
         box->setMaxLength(kWinningBoxMaxLength);
+        // A locked box is spoken as read-only, an unlocked one as editable.
+        ReportReadOnlyState(*box);
         // The last number and the bonus are black on white on any desktop.
         if (i >= 5)
             ShowOnWhite(*box, Qt::black);

@@ -49,6 +49,18 @@ QString OpenRefusalText(const SetsFileRefusal& refusal)
     return QStringLiteral("Can't open that file, try again");
 }
 
+// Whether the "Text files" filter lists the file, as the file system
+// compares names.
+bool HasTextFileName(const QString& name)
+{
+#ifdef Q_OS_WIN
+    constexpr Qt::CaseSensitivity kNameCase = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity kNameCase = Qt::CaseSensitive;
+#endif
+    return name.endsWith(QLatin1String(".txt"), kNameCase);
+}
+
 }  // namespace
 
 frmMain::frmMain(FormServices services, QWidget* parent)
@@ -218,13 +230,22 @@ void frmMain::NewSets()
 
 void frmMain::OpenSets()
 {
-    // Each time with an empty name, as Save: the dialog remembers no earlier path.
-    services_.cmDiag.SetFileName({});
+    // Open starts where the user last saved or opened a file in this run,
+    // with that file selected and listed even when its name has no ".txt".
+    const QFileInfo last(lastSetsFile_);
+    const bool startAtLast = !lastSetsFile_.isEmpty();
+    services_.cmDiag.SetInitDir(startAtLast ? last.absolutePath() : QString());
+    services_.cmDiag.SetFileName(startAtLast ? last.fileName() : QString());
     services_.cmDiag.SetFilter(QStringLiteral("Text files (*.txt)|*.txt|All files (*.*)|*.*"));
+    services_.cmDiag.SetFilterIndex(startAtLast && !HasTextFileName(last.fileName()) ? 2 : 1);
     services_.cmDiag.ShowOpen(this);
     const QString fileName = services_.cmDiag.FileName();
-    if (fileName.isEmpty())
-        return;
+    if (!fileName.isEmpty())
+        OpenSetsFile(fileName);
+}
+
+void frmMain::OpenSetsFile(const QString& fileName)
+{
     const SetsFileContent content = ReadSetsFile(ToFilesystemPath(fileName));
     if (const auto* refusal = std::get_if<SetsFileRefusal>(&content)) {
         services_.messages.ShowInformation(this, OpenRefusalText(*refusal));
@@ -308,7 +329,9 @@ QString frmMain::AskForSaveName(const QString& filter)
 {
     // Each time with an empty name: the dialog remembers no earlier path.
     services_.cmDiag.SetFileName({});
+    services_.cmDiag.SetInitDir({});
     services_.cmDiag.SetFilter(filter);
+    services_.cmDiag.SetFilterIndex(1);
     services_.cmDiag.ShowSave(this);
     return services_.cmDiag.FileName();
 }

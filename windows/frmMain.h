@@ -57,6 +57,10 @@ public:
     const SetGenerator& Generator() const { return generator_; }
     const WinningBoxes& Winning() const { return winningBoxes_; }
 
+    // Reads the sets file at `fileName` into the window as Open does with
+    // the name confirmed in its dialog, refusal messages included.
+    void OpenSetsFile(const QString& fileName);
+
 private:
     void CreatePages();
     void CreateMenus();
@@ -95,7 +99,8 @@ private:
     SetGenerator generator_;
     // The winning boxes' texts and locks; the boxes on screen mirror them.
     WinningBoxes winningBoxes_;
-    // The file the sets last came from or went to in this run, and whether
+    // The file the sets last came from or went to in this run (where the next
+    // Open starts, and what a printout names), and whether
     // the sets listed now are the ones in it (a new run's are not).
     QString lastSetsFile_;
     bool listInLastSetsFile_ = false;

@@ -66,15 +66,26 @@ private:
     QString literalPath_;
 };
 
+struct CommonDialogSettings {
+    const QString& fileName;
+    const QString& filter;
+    const QString& initDir;
+    int filterIndex;
+};
+
 // Shows the dialog set up for saving or opening and gives the name the user
 // confirmed, or the empty text after a cancel.
-QString AskForName(LiteralNameDialog& dialog, const QString& filter, const QString& fileName)
+QString AskForName(LiteralNameDialog& dialog, const CommonDialogSettings& settings)
 {
-    const QStringList filters = QtNameFilters(filter);
-    if (!filters.isEmpty())
+    const QStringList filters = QtNameFilters(settings.filter);
+    if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
-    if (!fileName.isEmpty())
-        dialog.selectFile(fileName);
+        dialog.selectNameFilter(filters.value(settings.filterIndex - 1, filters.first()));
+    }
+    if (!settings.initDir.isEmpty())
+        dialog.setDirectory(settings.initDir);
+    if (!settings.fileName.isEmpty())
+        dialog.selectFile(settings.fileName);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     if (!dialog.LiteralPath().isEmpty())
@@ -91,7 +102,7 @@ void QtCommonDialog::ShowSave(QWidget* owner)
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails |
                       QFileDialog::DontConfirmOverwrite);
-    fileName_ = AskForName(dialog, filter_, fileName_);
+    fileName_ = AskForName(dialog, {fileName_, filter_, initDir_, filterIndex_});
 }
 
 void QtCommonDialog::ShowOpen(QWidget* owner)
@@ -100,7 +111,7 @@ void QtCommonDialog::ShowOpen(QWidget* owner)
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
-    fileName_ = AskForName(dialog, filter_, fileName_);
+    fileName_ = AskForName(dialog, {fileName_, filter_, initDir_, filterIndex_});
 }
 
 }  // namespace lotto

@@ -11,7 +11,10 @@ namespace lotto {
 // filter, call ShowSave or ShowOpen, and read the file name: the path the
 // user confirmed, or the empty text after a cancel. The filter pairs a shown
 // description with a pattern, "description|pattern", further pairs after
-// further bars. Behind an interface so window tests can answer it.
+// further bars. The folder it starts in and the filter shown first may be
+// set too; the first filter is number 1, as the filter's pairs are counted
+// by the dialogs that take this form. Behind an interface so window tests
+// can answer it.
 class CommonDialog {
 public:
     virtual ~CommonDialog() = default;
@@ -19,6 +22,9 @@ public:
     void SetFileName(const QString& fileName) { fileName_ = fileName; }
     const QString& FileName() const { return fileName_; }
     void SetFilter(const QString& filter) { filter_ = filter; }
+    // The empty text: the dialog's own choice of folder.
+    void SetInitDir(const QString& folder) { initDir_ = folder; }
+    void SetFilterIndex(int index) { filterIndex_ = index; }
 
     // Modal; returns when the user has confirmed a name or cancelled.
     virtual void ShowSave(QWidget* owner) = 0;
@@ -28,6 +34,8 @@ public:
 protected:
     QString fileName_;
     QString filter_;
+    QString initDir_;
+    int filterIndex_ = 1;
 };
 
 // On Qt's own file dialog, the same on every platform. It has no title,

@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: MIT
+// The program started as a user starts it from a shell, with no display:
+// what it answers, on which stream, with which status, and whether it went
+// on to open its window (which, with no display, ends in the one line that
+// says no display could be opened, and status 1).
+#include "SetsFileSamples.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace lotto {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Finished {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Contents(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// Starts the program in `folder` with the arguments and without any
+// variable that names a display, and waits for it to end.
+Finished RunProgram(const fs::path& folder, const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string entry = *variable;
+        if (!entry.starts_with("DISPLAY=") && !entry.starts_with("WAYLAND_DISPLAY=") &&
+            !entry.starts_with("QT_QPA_PLATFORM="))
+            environment.push_back(entry);
+    }
+    std::vector<std::string> all{LOTTO_PROGRAM};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    auto pointers = [](std::vector<std::string>& texts) {
+        std::vector<char*> list;
+        for (std::string& text : texts)
+            list.push_back(text.data());
+        list.push_back(nullptr);
+        return list;
+    };
+    std::vector<char*> argv = pointers(all);
+    std::vector<char*> envp = pointers(environment);
+
+    const fs::path out = folder / "stdout";
+    const fs::path err = folder / "stderr";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    pid_t pid = 0;
+    Finished finished;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
+        int status = 0;
+        if (::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+            finished.status = WEXITSTATUS(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    finished.out = Contents(out);
+    finished.err = Contents(err);
+    return finished;
+}
+
+const std::string kNoDisplay = "Lotto Ballix: no display could be opened (DISPLAY is not set)\n";
+const std::string kTryHelp = "Try 'LottoBallix --help'.\n";
+
+enum class Output { Exactly, StartsWith };
+
+struct CommandLineCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    int status;
+    Output match;
+    std::string out;  // standard output: the whole or its start
+    std::string err;  // standard error, whole
+};
+
+void PrintTo(const CommandLineCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const std::string kUsage = "Usage: LottoBallix [OPTION]... [FILE]\n";
+
+// "good.txt" is a saved sets file and "bad.txt" one with a wrong line, both
+// in the folder the program starts in; "missing.txt" is not there.
+const CommandLineCase kCases[] = {
+    {"version", {"--version"}, 0, Output::Exactly, "Lotto Ballix " PROJECT_VERSION "\n", ""},
+    {"help", {"--help"}, 0, Output::StartsWith, kUsage, ""},
+    {"short_help", {"-h"}, 0, Output::StartsWith, kUsage, ""},
+    {"help_wins_over_a_file", {"good.txt", "--help"}, 0, Output::StartsWith, kUsage, ""},
+    {"version_after_a_qt_option",
+     {"-platform", "offscreen", "--version"},
+     0,
+     Output::Exactly,
+     "Lotto Ballix " PROJECT_VERSION "\n",
+     ""},
+    {"unknown_option",
+     {"--frobnicate"},
+     2,
+     Output::Exactly,
+     "",
+     "LottoBallix: unknown option '--frobnicate'\n" + kTryHelp},
+    {"unknown_short_option",
+     {"-x", "good.txt"},
+     2,
+     Output::Exactly,
+     "",
+     "LottoBallix: unknown option '-x'\n" + kTryHelp},
+    {"unknown_option_beside_help",
+     {"--help", "--frobnicate"},
+     2,
+     Output::Exactly,
+     "",
+     "LottoBallix: unknown option '--frobnicate'\n" + kTryHelp},
+    {"qt_option_without_its_value",
+     {"-style"},
+     2,
+     Output::Exactly,
+     "",
+     "LottoBallix: option '-style' needs a value\n" + kTryHelp},
+    {"two_files",
+     {"good.txt", "bad.txt"},
+     2,
+     Output::Exactly,
+     "",
+     "LottoBallix: only one file can be opened, 'bad.txt' is one too many\n" + kTryHelp},
+    {"option_after_double_dash_is_a_file",
+     {"good.txt", "--", "--version"},
+     2,
+     Output::Exactly,
+     "",
+     "LottoBallix: only one file can be opened, '--version' is one too many\n" + kTryHelp},
+    // These go on to the window, which needs a display.
+    {"no_argument", {}, 1, Output::Exactly, "", kNoDisplay},
+    {"good_file", {"good.txt"}, 1, Output::Exactly, "", kNoDisplay},
+    {"bad_file", {"bad.txt"}, 1, Output::Exactly, "", kNoDisplay},
+    {"missing_file", {"missing.txt"}, 1, Output::Exactly, "", kNoDisplay},
+    {"file_named_like_an_option", {"--", "-x"}, 1, Output::Exactly, "", kNoDisplay},
+    {"qt_option_with_a_file", {"-style", "Fusion", "good.txt"}, 1, Output::Exactly, "", kNoDisplay},
+};
+
+class CommandLine : public ::testing::TestWithParam<CommandLineCase> {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/lotto-command-line-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+        std::ofstream(folder_ / "good.txt", std::ios::binary) << testing::SampleFile();
+        std::ofstream(folder_ / "bad.txt", std::ios::binary)
+            << testing::SampleFileWithLine(3, "01 02 03 04 05 50");
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    fs::path folder_;
+};
+
+TEST_P(CommandLine, AnswersWithTheRightTextStreamAndStatus)
+{
+    const CommandLineCase& c = GetParam();
+    const Finished finished = RunProgram(folder_, c.arguments);
+    EXPECT_EQ(finished.status, c.status);
+    if (c.match == Output::Exactly)
+        EXPECT_EQ(finished.out, c.out);
+    else
+        EXPECT_TRUE(finished.out.starts_with(c.out)) << finished.out;
+    EXPECT_EQ(finished.err, c.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, CommandLine, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The help names every option and command a user can reach, with its key.
+TEST(CommandLineHelp, NamesTheOptionsTheFileAndTheCommands)
+{
+    char pattern[] = "/tmp/lotto-command-line-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const Finished finished = RunProgram(pattern, {"--help"});
+    fs::remove_all(pattern);
+    for (const char* named :
+         {"--help", "-h", "--version", "FILE", "New Lotto Sets (Ctrl+N)",
+          "Open Lotto\nSets... (Ctrl+O)", "Save Lotto Sets (Ctrl+S)", "Check Prizes... (Ctrl+K)",
+          "Print Lotto Sets... (Ctrl+P)", "Copy Lotto Sets (Ctrl+Shift+C)", "Exit status"})
+        EXPECT_NE(finished.out.find(named), std::string::npos) << named;
+    // Short enough to read in one terminal screen without scrolling.
+    EXPECT_LE(std::count(finished.out.begin(), finished.out.end(), '\n'), 24);
+}
+
+}  // namespace
+}  // namespace lotto
