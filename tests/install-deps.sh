@@ -42,7 +42,7 @@ bench_set="$run_set libbenchmark-dev libxtst-dev libxdamage-dev xvfb xauth pytho
 test_set="$package_set libbenchmark-dev libxtst-dev libxdamage-dev xvfb xauth python3 dbus
   libgtest-dev libgmock-dev desktop-file-utils appstream x11-utils xdotool dex lintian devscripts
   clang-format-14 python3-pyatspi at-spi2-core poppler-utils acl clang libclang-rt-dev"
-windows_set="nsis zip g++-mingw-w64-x86-64-posix wine64"
+windows_set="nsis g++-mingw-w64-x86-64-posix wine64 unzip"
 
 dry() {
   local name=$1 arch=$2 expected=$3
@@ -62,7 +62,7 @@ dry() {
 dry "run, amd64" amd64 "$run_set" run
 dry "run, arm64" arm64 "$run_set" run
 dry "run with an extra package" amd64 "$run_set libfoo-dev" run libfoo-dev
-dry "package, amd64 (with the Windows zip and installer)" amd64 "$package_set nsis zip" package
+dry "package, amd64 (with the Windows zip and installer)" amd64 "$package_set nsis" package
 dry "package, arm64" arm64 "$package_set" package
 dry "bench, amd64" amd64 "$bench_set" bench
 dry "test, amd64 (with the Windows build and Wine)" amd64 "$test_set $windows_set" test
