@@ -40,10 +40,7 @@ TabContainer::TabContainer(int stripHeight, QWidget* parent)
     strip_->setFocusPolicy(Qt::TabFocus);
     UseButtonFace();
     qApp->installEventFilter(this);
-    connect(strip_, &QTabBar::currentChanged, this, [this](int index) {
-        ShowCurrentPage();
-        emit currentChanged(index);
-    });
+    connect(strip_, &QTabBar::currentChanged, this, &TabContainer::ShowCurrentPage);
     CreatePageKeys();
 }
 

@@ -31,9 +31,6 @@ public:
     int PageCount() const;
     QTabBar* Strip() const { return strip_; }
 
-signals:
-    void currentChanged(int index);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -4,10 +4,11 @@
 
 The program's artwork is generated rather than painted by hand so that it can
 be changed, reviewed and rebuilt like the rest of the source.  The generated
-files are committed next to this script: the program's build only embeds
+files are committed in windows/resources/: the program's build only embeds
 them and never needs an image tool.
 
-Output (written into the directory that holds this script):
+Output (written into windows/resources/ of the source tree that holds this
+script, tools/make_images.py):
 
   lotto.ico                    program icon, 32x32 and 16x16 at 16 colours
   lotto-16/-32/-48.png         the same ball in full colour with alpha; Qt uses
@@ -33,7 +34,7 @@ metadata, so that rebuilding gives the same bytes when nothing changed.
 
 Regenerate everything with:
 
-    python3 windows/resources/make_images.py
+    python3 tools/make_images.py
 """
 
 import math
@@ -43,7 +44,8 @@ import subprocess
 import sys
 import zlib
 
-OUT_DIR = os.path.dirname(os.path.abspath(__file__))
+OUT_DIR = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
+                       'windows', 'resources')
 
 
 # ---------------------------------------------------------------------------

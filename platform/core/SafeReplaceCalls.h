@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The operating system's file calls under the safe replace, each step on its
+// own so that the caller sees every step fail: the standard streams report a
+// short write or a failed flush too late or not at all. SafeReplacePosix.cpp
+// and SafeReplaceWin32.cpp each define all of them; the build takes the one
+// for the system it builds for. SafeReplace.cpp holds the strategy and no
+// system call. The Windows file is built only by the MinGW-w64 cross build
+// (cmake/MinGW-w64-x86_64.cmake) and tested under Wine; no MSVC build, and
+// no other build, compiles it.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lotto::native {
+
+namespace fs = std::filesystem;
+
+#ifdef _WIN32
+using FileHandle = void*;  // a HANDLE, without <windows.h> in every file
+constexpr FileHandle kNoFile = nullptr;
+#else
+using FileHandle = int;
+constexpr FileHandle kNoFile = -1;
+#endif
+
+enum class OpenMode {
+    CreateNew,         // fails when the name exists
+    CreateOrTruncate,  // an existing file is emptied
+    // `path` is a folder: a new file in it that has no name until GiveName,
+    // so a crash before then leaves nothing. Refused where the system or
+    // the file system has no such files.
+    Unnamed,
+    // An existing file of any kind, for writing only. Opening never waits:
+    // a pipe that nobody reads is refused at once, and later writes fail
+    // rather than wait for room.
+    ExistingNoWait,
+    // An existing regular file, for reading and writing, neither emptied
+    // nor created; anything else is refused.
+    ExistingForUpdate,
+};
+
+// A process as a leftover's name records it: its id, and when it started,
+// which tells apart a later process that was given the same id.
+struct ProcessMark {
+    std::uint64_t id = 0;
+    std::uint64_t start = 0;
+    bool operator==(const ProcessMark&) const = default;
+};
+
+// What became of giving an unnamed file a name.
+enum class Naming {
+    Named,
+    NameTaken,  // another file has that name: try another
+    Refused,    // this system will not name it: use a named file instead
+};
+
+// kNoFile on failure.
+FileHandle OpenNative(const fs::path& path, OpenMode mode);
+bool CloseNative(FileHandle file);
+// A short write is a failure.
+bool WriteAll(FileHandle file, std::string_view bytes);
+bool WriteAllAt(FileHandle file, std::string_view bytes, std::uint64_t offset);
+// The whole file from its start; fails past `most` bytes.
+bool ReadAll(FileHandle file, std::string& bytes, std::size_t most);
+bool Truncate(FileHandle file, std::uint64_t size);
+// A device or pipe that cannot be synced counts as synced.
+bool Sync(FileHandle file);
+// Mode, owner and extended attributes, or attributes; false only where the
+// new file cannot carry what the old one does.
+bool TakePermissionsOf(FileHandle file, const fs::path& model);
+// Links an Unnamed file, never over another.
+Naming GiveName(FileHandle file, const fs::path& name);
+// Whether a pipe takes that many bytes at once; anything else does.
+bool HasRoomFor(FileHandle file, std::size_t bytes);
+
+// A file name (the last part of a path) that this system takes as something
+// other than a file of that name.
+bool IsReservedName(const fs::path& fileName);
+bool IsReadOnlyFile(const fs::path& path);
+// In one step.
+bool MoveOver(const fs::path& replacement, const fs::path& target, bool targetExists);
+// Its list of names to the disk.
+bool SyncFolder(const fs::path& folder);
+// Whether a sticky folder forbids renaming over the target, though writing
+// to it may be allowed.
+bool StickyFolderGuards(const fs::path& target);
+bool MayFollowLink(const fs::path& link);
+
+// Nothing where no start time can be had.
+std::optional<ProcessMark> ThisProcess();
+// True when unsure.
+bool IsRunning(const ProcessMark& mark);
+// A plain file, and this user's where files have owners.
+bool IsOwnLeftover(const fs::path& path);
+
+}  // namespace lotto::native
