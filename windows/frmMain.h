@@ -1,27 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The program in layers. engine/ holds the logic and knows no windows: the
-// set generator with its table, the rules of the winning boxes, the match
-// search, the prize tiers, the print layout and the sets file. platform/
-// holds the services the engine and the windows call: a random source and
-// text conversions in plain C++, and on Qt the twip placement, fonts, tab
-// container, message box, save dialog, printer, modal display and program
-// end. windows/ holds this main window, the About, Help and Prizes windows
-// and the sets' printout.
-//
-// Data flows one way through each command: "Generate!" runs the generator,
-// whose table the window keeps and whose lines go into the list; a selected
-// line puts its set into the six boxes; the winning boxes' texts go through
-// the entry rules as the user leaves each box and, with the table, into the
-// search, whose report and summary the window shows; Save hands the list's
-// lines to the sets file writer and shows a message only when it fails; Open
-// has the sets file reader fill the table from a file, whose lines then go
-// into the list as a run's would, or shows why the file gives no sets; Check
-// Prizes reads the winning boxes' texts as a draw, has the engine rank the
-// table's sets by prize tier and shows the ranking in a window of its own;
-// Print has the engine lay the table out for the chosen paper and the printer
-// print it; Copy puts the bytes Save would write on the clipboard.
+// The main window: its two pages, its File and About menus, and the
+// handlers behind them. The window keeps the generator with its table and
+// the winning boxes, and calls the engine for the logic. Where the window
+// sits among the layers, and how each command flows through them, is told
+// in docs/architecture.md.
 
 #include "FormServices.h"
 #include "SetGenerator.h"
