@@ -3,6 +3,7 @@
 // what it answers, on which stream, with which status, and whether it went
 // on to open its window (which, with no display, ends in the one line that
 // says no display could be opened, and status 1).
+#include "NamedCases.h"
 #include "SetsFileSamples.h"
 
 #include <fcntl.h>
@@ -96,10 +97,7 @@ struct CommandLineCase {
     std::string err;  // standard error, whole
 };
 
-void PrintTo(const CommandLineCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+using test::PrintTo;
 
 const std::string kUsage = "Usage: LottoBallix [OPTION]... [FILE]\n";
 
@@ -189,8 +187,7 @@ TEST_P(CommandLine, AnswersWithTheRightTextStreamAndStatus)
     EXPECT_EQ(finished.err, c.err);
 }
 
-INSTANTIATE_TEST_SUITE_P(Program, CommandLine, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Program, CommandLine, ::testing::ValuesIn(kCases), test::CaseName);
 
 // The help names every option and command a user can reach, with its key.
 TEST(CommandLineHelp, NamesTheOptionsTheFileAndTheCommands)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ClockMixedRandom.h"
+#include "NamedCases.h"
 
 #include <gtest/gtest.h>
 
@@ -68,10 +69,7 @@ struct ClockPair {
     std::uint64_t second;
 };
 
-void PrintTo(const ClockPair& c, std::ostream* os)
-{
-    *os << c.name;
-}
+using test::PrintTo;
 
 const ClockPair kClockPairs[] = {
     {"readings_0_and_1", 5, 0, 1},
@@ -92,7 +90,7 @@ TEST_P(FirstDrawAfterReseed, DiffersWithTheClockReading)
 }
 
 INSTANTIATE_TEST_SUITE_P(ClockMixedRandom, FirstDrawAfterReseed, ::testing::ValuesIn(kClockPairs),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 TEST(ClockMixedRandom, TwoSourcesStartedTogetherDrawDifferently)
 {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Conversions.h"
+#include "NamedCases.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +17,7 @@ struct NumericCase {
     std::optional<std::int16_t> rounded;
 };
 
-void PrintTo(const NumericCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+using test::PrintTo;
 
 // Past the largest double, and below the smallest one.
 const std::string kBeyondDouble(309, '9');
@@ -85,7 +83,7 @@ TEST_P(NumericText, TestAndRoundedValueAgree)
 }
 
 INSTANTIATE_TEST_SUITE_P(Conversions, NumericText, ::testing::ValuesIn(kNumericCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 TEST(Conversions, EmbeddedNulIsNotNumeric)
 {

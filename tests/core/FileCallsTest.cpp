@@ -5,6 +5,7 @@
 #include "ChildProcess.h"
 #include "FileContents.h"
 #include "InterposedFileCalls.h"
+#include "NamedCases.h"
 #include "SafeReplace.h"
 #include "SampleContent.h"
 #include "SmallFileRead.h"
@@ -88,10 +89,7 @@ struct SyncFailureCase {
     Left left;
 };
 
-void PrintTo(const SyncFailureCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+using test::PrintTo;
 
 const SyncFailureCase kSyncFailures[] = {
     {"file_sync_fails_over_an_old_file", true, false, true, false, Left::OldBytes},
@@ -130,7 +128,7 @@ TEST_P(FailingSync, FailsTheSaveAndLeavesNoOtherFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(SafeReplace, FailingSync, ::testing::ValuesIn(kSyncFailures),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 // Until its bytes are on the disk the new file has no name, so a crash up
 // to then leaves nothing beside the target; after the rename the folder is
@@ -186,11 +184,6 @@ struct ReadCase {
     bool readable;  // gives the whole file back as it then is
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 const ReadCase kReads[] = {
     {"read_in_small_pieces", 4400, 1000, 0, 0, true},
     {"read_fails_part_way", 4400, 1000, 3, 0, false},
@@ -218,8 +211,7 @@ TEST_P(FailingRead, GivesTheWholeFileOrNothing)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SmallFileRead, FailingRead, ::testing::ValuesIn(kReads),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SmallFileRead, FailingRead, ::testing::ValuesIn(kReads), test::CaseName);
 
 // A save killed at each of its steps in turn: the target then holds its
 // old bytes or the new ones, whole, and whatever the killed save left
@@ -229,11 +221,6 @@ struct KilledSaveCase {
     bool oldFile;
     bool refuseLinking;  // every save goes through a named file from the start
 };
-
-void PrintTo(const KilledSaveCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 const KilledSaveCase kKilledSaves[] = {
     {"over_an_old_file", true, false},
@@ -278,7 +265,7 @@ TEST_P(KilledSave, LeavesNothingBesideTheTargetAfterTheNextSave)
 }
 
 INSTANTIATE_TEST_SUITE_P(SafeReplace, KilledSave, ::testing::ValuesIn(kKilledSaves),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 }  // namespace
 }  // namespace lotto

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ChildProcess.h"
 #include "FileContents.h"
+#include "NamedCases.h"
 #include "PipeHangGuard.h"
 #include "SafeReplace.h"
 #include "SampleContent.h"
@@ -125,10 +126,7 @@ struct SaveCase {
     int saves;
 };
 
-void PrintTo(const SaveCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+using test::PrintTo;
 
 const SaveCase kSaves[] = {
     {"new_file", "sets.txt", std::nullopt, 1},
@@ -153,8 +151,7 @@ TEST_P(SuccessfulSave, LeavesOneCopyOfTheBytesAndNoOtherFile)
     EXPECT_EQ(NamesIn(folder_), std::set<fs::path>{c.fileName});
 }
 
-INSTANTIATE_TEST_SUITE_P(SafeReplace, SuccessfulSave, ::testing::ValuesIn(kSaves),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SafeReplace, SuccessfulSave, ::testing::ValuesIn(kSaves), test::CaseName);
 
 // The mode a saved file ends with: an existing file's own, or what the umask
 // gives any new file.
@@ -164,11 +161,6 @@ struct ModeCase {
     mode_t umask;
     unsigned savedMode;
 };
-
-void PrintTo(const ModeCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 const ModeCase kModes[] = {
     {"existing_group_readable", 0640, 022, 0640},
@@ -193,8 +185,7 @@ TEST_P(SavedMode, IsTheFilesOwnOrTheUmasks)
     EXPECT_EQ(Read(path), kNewBytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(SafeReplace, SavedMode, ::testing::ValuesIn(kModes),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SafeReplace, SavedMode, ::testing::ValuesIn(kModes), test::CaseName);
 
 // A file's extended attributes, access lists (system.posix_acl_access)
 // among them, by name.
@@ -225,11 +216,6 @@ struct AttributeCase {
     const char* attribute;      // set on the old file, or nullptr
     unsigned oldMode;
 };
-
-void PrintTo(const AttributeCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 // clang-format off
 const AttributeCase kAttributeCases[] = {
@@ -276,7 +262,7 @@ TEST_P(SavedAttributes, AreTheOldFilesOwn)
 }
 
 INSTANTIATE_TEST_SUITE_P(SafeReplace, SavedAttributes, ::testing::ValuesIn(kAttributeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 TEST_F(ReplaceFolder, OwnerOfAnExistingFileStays)
 {
@@ -304,11 +290,6 @@ struct LinkCase {
     const char* finalFile;
     bool finalExists;
 };
-
-void PrintTo(const LinkCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 // clang-format off
 const LinkCase kLinks[] = {
@@ -348,8 +329,7 @@ TEST_P(SaveThroughLink, KeepsTheLinksAndFillsTheirFile)
     EXPECT_EQ(files, std::set<fs::path>{c.finalFile});
 }
 
-INSTANTIATE_TEST_SUITE_P(SafeReplace, SaveThroughLink, ::testing::ValuesIn(kLinks),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SafeReplace, SaveThroughLink, ::testing::ValuesIn(kLinks), test::CaseName);
 
 TEST_F(ReplaceFolder, LinkToAnAbsolutePathAndLinksInACircle)
 {
@@ -379,11 +359,6 @@ struct PlantedLinkCase {
     bool fileExists;  // the file the link names, in the saver's own folder
     bool followed;
 };
-
-void PrintTo(const PlantedLinkCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 // clang-format off
 const PlantedLinkCase kPlantedLinks[] = {
@@ -435,7 +410,7 @@ TEST_P(PlantedLink, IsFollowedOnlyWhereTheKernelWouldFollowIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(SafeReplace, PlantedLink, ::testing::ValuesIn(kPlantedLinks),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 // What a save finds beside its target from earlier saves. It removes the
 // hidden files of saves whose process has ended (a crash, kill -9): the
@@ -480,11 +455,6 @@ struct LeftoverCase {
     bool removed;
 };
 
-void PrintTo(const LeftoverCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 std::string EndedSaveName()
 {
     return ".LottoBallix-" + Hex(EndedProcess()) + "-2a-abcd1234.tmp";
@@ -525,8 +495,7 @@ TEST_P(Leftover, IsRemovedOnlyWhenItsSaveHasEnded)
     EXPECT_EQ(NamesIn(folder_), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(SafeReplace, Leftover, ::testing::ValuesIn(kLeftovers),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SafeReplace, Leftover, ::testing::ValuesIn(kLeftovers), test::CaseName);
 
 // Saves that fail. Each leaves the old file exactly as it was, or no file
 // where there was none, no new file of its own, and no file open.
@@ -544,11 +513,6 @@ struct FailureCase {
     bool oldFileIsRoots;  // otherwise it belongs to the user the child runs as
     Runner runner;
 };
-
-void PrintTo(const FailureCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 // clang-format off
 const FailureCase kFailures[] = {
@@ -601,8 +565,7 @@ TEST_P(FailedSave, LeavesTheOldFileAsItWasAndNoOtherFile)
     EXPECT_TRUE(fs::is_empty(work / "folder"));
 }
 
-INSTANTIATE_TEST_SUITE_P(SafeReplace, FailedSave, ::testing::ValuesIn(kFailures),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SafeReplace, FailedSave, ::testing::ValuesIn(kFailures), test::CaseName);
 
 TEST_F(ReplaceFolder, SameLimitLetsASmallerFileThrough)
 {
@@ -626,11 +589,6 @@ struct LockedFolderCase {
     bool smallFileLimit;
     bool saved;
 };
-
-void PrintTo(const LockedFolderCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 constexpr std::size_t kOneMiB = std::size_t{1} << 20;
 
@@ -678,7 +636,7 @@ TEST_P(LockedFolder, SavesOnlyWhereAPlainWriteCouldAndKeepsTheOldBytesOtherwise)
 }
 
 INSTANTIATE_TEST_SUITE_P(SafeReplace, LockedFolder, ::testing::ValuesIn(kLockedFolders),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 // A folder open to all with the sticky bit, like /tmp, owned by root: a
 // normal user may not rename over root's file there, so a file that user
@@ -689,11 +647,6 @@ struct StickyCase {
     bool oldFileIsRoots;
     bool saved;
 };
-
-void PrintTo(const StickyCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 const StickyCase kStickyCases[] = {
     {"others_file_writable_to_all", 0666, true, true},
@@ -731,7 +684,7 @@ TEST_P(StickyFolder, SavesWhereTheUserMayWrite)
 }
 
 INSTANTIATE_TEST_SUITE_P(SafeReplace, StickyFolder, ::testing::ValuesIn(kStickyCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 // A real file system with no room and no free inode: a tmpfs of two pages,
 // mounted for the test and filled up. Only root may mount one.
@@ -740,11 +693,6 @@ struct FullDiskCase {
     std::optional<std::size_t> oldSize;  // bytes in the target, when it exists
     bool saved;
 };
-
-void PrintTo(const FullDiskCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 const FullDiskCase kFullDisks[] = {
     {"old_file_too_small_for_the_new_bytes", 91, false},
@@ -820,8 +768,7 @@ TEST_P(FullDisk, KeepsTheOldBytesOrSavesInTheirRoom)
     EXPECT_EQ(NamesIn(mountPoint_), names);
 }
 
-INSTANTIATE_TEST_SUITE_P(SafeReplace, FullDisk, ::testing::ValuesIn(kFullDisks),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SafeReplace, FullDisk, ::testing::ValuesIn(kFullDisks), test::CaseName);
 
 // Targets that are no regular file. Nothing waits for them: a pipe takes the
 // bytes only when it can at once, and a device stays the device.
@@ -844,11 +791,6 @@ struct SpecialCase {
     Command command;
     bool done;
 };
-
-void PrintTo(const SpecialCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 const SpecialCase kSpecials[] = {
     {"pipe_nobody_reads", Special::PipeWithoutReader, Command::Save, false},
@@ -958,7 +900,7 @@ TEST_P(SpecialTarget, TakesTheBytesAtOnceOrIsRefusedWithoutWaiting)
 }
 
 INSTANTIATE_TEST_SUITE_P(SafeReplace, SpecialTarget, ::testing::ValuesIn(kSpecials),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 // The export's file: created or emptied, and closed.
 struct EmptyFileCase {
@@ -967,11 +909,6 @@ struct EmptyFileCase {
     std::optional<std::string> oldContent;
     bool created;
 };
-
-void PrintTo(const EmptyFileCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 const EmptyFileCase kEmptyFiles[] = {
     {"new_file", "page.htm", std::nullopt, true},
@@ -1004,8 +941,7 @@ TEST_P(EmptyFile, IsMadeEmptyOrReportedAsFailed)
     EXPECT_EQ(NamesIn(folder_), expectedNames);
 }
 
-INSTANTIATE_TEST_SUITE_P(SafeReplace, EmptyFile, ::testing::ValuesIn(kEmptyFiles),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SafeReplace, EmptyFile, ::testing::ValuesIn(kEmptyFiles), test::CaseName);
 
 }  // namespace
 }  // namespace lotto

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The bounded read of a small file: what it refuses whatever the file holds,
 // what it finds despite how the file is reached, and that it never waits.
+#include "NamedCases.h"
 #include "SampleContent.h"
 #include "SmallFileRead.h"
 
@@ -31,10 +32,7 @@ struct FileCase {
     bool readable;  // gives kContent back, otherwise nothing
 };
 
-void PrintTo(const FileCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+using test::PrintTo;
 
 fs::path Put(const fs::path& path, const std::string& bytes, unsigned mode = 0644)
 {
@@ -112,8 +110,7 @@ TEST_P(SmallFileRead, IsReadOrRefusedWithoutWaiting)
     EXPECT_EQ(reading.get(), c.readable ? std::optional(kContent) : std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(SmallFileRead, SmallFileRead, ::testing::ValuesIn(kFiles),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SmallFileRead, SmallFileRead, ::testing::ValuesIn(kFiles), test::CaseName);
 
 TEST(SmallFileReadLimit, TakesAFileOfExactlyTheLimit)
 {

@@ -4,6 +4,7 @@
 // read-only and hidden attributes and names beyond ASCII. Failures that no
 // real file can be made to show come from the file-call double.
 
+#include "NamedCases.h"
 #include "SafeReplace.h"
 #include "SampleContent.h"
 #include "SmallFileRead.h"
@@ -152,10 +153,7 @@ struct SaveCase {
     FileCallPlan plan;
 };
 
-void PrintTo(const SaveCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+using test::PrintTo;
 
 const SaveCase kSaves[] = {
     {"new_file", L"sets.txt", std::nullopt, 0, 1, {}},
@@ -196,8 +194,7 @@ TEST_P(SuccessfulSave, LeavesOneCopyOfTheLinesAndNoOtherFile)
     EXPECT_EQ(NamesIn(folder_), std::set<std::wstring>{c.fileName});
 }
 
-INSTANTIATE_TEST_SUITE_P(Win32, SuccessfulSave, ::testing::ValuesIn(kSaves),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Win32, SuccessfulSave, ::testing::ValuesIn(kSaves), test::CaseName);
 
 // What a save finds beside its target from earlier saves: the hidden file
 // of a save whose process has ended goes, anything else stays. The name
@@ -223,11 +220,6 @@ struct LeftoverCase {
     bool removed;
 };
 
-void PrintTo(const LeftoverCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 const LeftoverCase kLeftovers[] = {
     {"process_that_is_gone", [] { return std::wstring(L".LottoBallix-fffffff0-2a-abcd1234.tmp"); },
      true},
@@ -252,8 +244,7 @@ TEST_P(Leftover, IsRemovedOnlyWhenItsSaveHasEnded)
     EXPECT_EQ(NamesIn(folder_), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Win32, Leftover, ::testing::ValuesIn(kLeftovers),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Win32, Leftover, ::testing::ValuesIn(kLeftovers), test::CaseName);
 
 // Saves that fail. Each leaves the old file exactly as it was, attributes
 // included, or no file where there was none, no new file of its own, and no
@@ -265,11 +256,6 @@ struct FailureCase {
     DWORD oldAttributes;
     FileCallPlan plan;
 };
-
-void PrintTo(const FailureCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 const FailureCase kFailures[] = {
     {"missing_folder", L"no\\such\\folder\\sets.txt", nullptr, 0, {}},
@@ -322,8 +308,7 @@ TEST_P(FailedSave, LeavesTheOldFileAsItWasAndNoOtherFile)
     EXPECT_TRUE(NamesIn(work / L"folder").empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Win32, FailedSave, ::testing::ValuesIn(kFailures),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Win32, FailedSave, ::testing::ValuesIn(kFailures), test::CaseName);
 
 TEST_F(WindowsSave, SameDiskFullLetsASmallerFileThrough)
 {
@@ -376,11 +361,6 @@ struct SpecialNameCase {
     std::wstring fileName;
 };
 
-void PrintTo(const SpecialNameCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 const SpecialNameCase kSpecialNames[] = {
     {"less_than", L"sets<1.txt"},
     {"greater_than", L"sets>1.txt"},
@@ -421,8 +401,7 @@ TEST_P(SpecialName, IsRefusedAndLeavesTheFolderAsItWas)
     EXPECT_EQ(NamesIn(folder_), std::set<std::wstring>{L"sets.txt"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Win32, SpecialName, ::testing::ValuesIn(kSpecialNames),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Win32, SpecialName, ::testing::ValuesIn(kSpecialNames), test::CaseName);
 
 TEST_F(WindowsSave, NamesLikeDevicesButLongerAreFiles)
 {
@@ -442,11 +421,6 @@ struct EmptyFileCase {
     DWORD oldAttributes;
     bool created;
 };
-
-void PrintTo(const EmptyFileCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 const EmptyFileCase kEmptyFiles[] = {
     {"new_file", L"page.htm", std::nullopt, 0, true},
@@ -487,8 +461,7 @@ TEST_P(EmptyFile, IsMadeEmptyOrReportedAsFailed)
     EXPECT_EQ(NamesIn(folder_), expectedNames);
 }
 
-INSTANTIATE_TEST_SUITE_P(Win32, EmptyFile, ::testing::ValuesIn(kEmptyFiles),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Win32, EmptyFile, ::testing::ValuesIn(kEmptyFiles), test::CaseName);
 
 }  // namespace
 }  // namespace lotto

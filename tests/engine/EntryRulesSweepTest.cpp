@@ -4,6 +4,7 @@
 #include "Conversions.h"
 #include "EntryRuleCases.h"
 #include "MatchSearch.h"
+#include "NamedCases.h"
 #include "RandomScript.h"
 #include "SetGenerator.h"
 #include "SweepTexts.h"
@@ -50,10 +51,7 @@ struct SweepState {
     std::function<WinningBoxes(std::size_t k)> make;
 };
 
-void PrintTo(const SweepState& s, std::ostream* os)
-{
-    *os << s.name;
-}
+using test::PrintTo;
 
 const SweepState kStates[] = {
     // Boxes 1 to 5 are locked here: typing into them must change nothing.
@@ -168,7 +166,7 @@ TEST_P(EntryRulesSweep, KeepOnlyWholeNumbersBelowFiftyAndTouchNothingElse)
 }
 
 INSTANTIATE_TEST_SUITE_P(WinningBoxes, EntryRulesSweep, ::testing::ValuesIn(kStates),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 // The search takes a box's text exactly when the conversion gives it a whole
 // number; no text breaks it.

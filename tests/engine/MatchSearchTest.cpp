@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "MatchSearch.h"
+#include "NamedCases.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +30,7 @@ struct SearchCase {
     const char* summary;
 };
 
-void PrintTo(const SearchCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+using test::PrintTo;
 
 const WinningTexts kOneToSeven{"1", "2", "3", "4", "5", "6", "7"};
 
@@ -88,19 +86,13 @@ TEST_P(MatchSearch, ReportsTheSetsWithMoreThanTwoMatches)
     EXPECT_EQ(result->summary, c.summary);
 }
 
-INSTANTIATE_TEST_SUITE_P(Search, MatchSearch, ::testing::ValuesIn(kSearchCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Search, MatchSearch, ::testing::ValuesIn(kSearchCases), test::CaseName);
 
 // A box that gives no number leaves the search without its seven numbers.
 struct RefusedCase {
     const char* name;
     WinningTexts winning;
 };
-
-void PrintTo(const RefusedCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 const RefusedCase kRefusedCases[] = {
     {"box0_empty", {"", "2", "3", "4", "5", "6", "7"}},
@@ -117,8 +109,7 @@ TEST_P(RefusedSearch, GivesNoReport)
     EXPECT_FALSE(SearchSets(GetParam().winning, TableWith({{0, {1, 2, 3, 4, 5, 6}}})).has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(Search, RefusedSearch, ::testing::ValuesIn(kRefusedCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Search, RefusedSearch, ::testing::ValuesIn(kRefusedCases), test::CaseName);
 
 }  // namespace
 }  // namespace lotto

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "NamedCases.h"
 #include "PrintLayout.h"
 #include "SetLine.h"
 
@@ -23,10 +24,7 @@ struct PageCase {
     bool twoColumnsOf50;
 };
 
-void PrintTo(const PageCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+using test::PrintTo;
 
 const PageCase kPages[] = {
     {"A4_portrait", 575, 822, 1, true},
@@ -195,8 +193,7 @@ TEST_P(SetsOnPage, RunsTheRowsInListOrder)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintLayout, SetsOnPage, ::testing::ValuesIn(kPages),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PrintLayout, SetsOnPage, ::testing::ValuesIn(kPages), test::CaseName);
 
 }  // namespace
 }  // namespace lotto

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "NamedCases.h"
 #include "PrizeTiers.h"
 
 #include <gtest/gtest.h>
@@ -23,10 +24,7 @@ struct TierCase {
     std::optional<PrizeTier> tier;
 };
 
-void PrintTo(const TierCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+using test::PrintTo;
 
 // clang-format off
 const TierCase kTierCases[] = {
@@ -60,8 +58,7 @@ TEST_P(PrizeTierOf, CountsTheBonusOnlyBesideFiveOrTwo)
     EXPECT_EQ(TierOf(c.set, c.draw), c.tier);
 }
 
-INSTANTIATE_TEST_SUITE_P(PrizeTiers, PrizeTierOf, ::testing::ValuesIn(kTierCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PrizeTiers, PrizeTierOf, ::testing::ValuesIn(kTierCases), test::CaseName);
 
 // A table of sets that hold nothing drawn, but where a case places its own.
 class Ranking : public ::testing::Test {
@@ -138,11 +135,6 @@ struct DrawCase {
     DrawText draw;
 };
 
-void PrintTo(const DrawCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 const DrawText kNoDraw = std::nullopt;
 
 // clang-format off
@@ -180,7 +172,7 @@ TEST_P(DrawFromBoxes, NeedsSixDifferentNumbersAndABonusApart)
 }
 
 INSTANTIATE_TEST_SUITE_P(PrizeTiers, DrawFromBoxes, ::testing::ValuesIn(kDrawCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 }  // namespace
 }  // namespace lotto

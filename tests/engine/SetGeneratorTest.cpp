@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ClockMixedRandom.h"
+#include "NamedCases.h"
 #include "RandomScript.h"
 #include "SetGenerator.h"
 #include "SetLine.h"
@@ -31,10 +32,7 @@ std::vector<float> Fractions(std::initializer_list<Number> numbers)
     return out;
 }
 
-void PrintTo(const FirstSetCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+using test::PrintTo;
 
 const float kLargestBelowOne = std::nextafter(1.0f, 0.0f);
 
@@ -68,8 +66,7 @@ TEST_P(FirstSet, IsDrawnAsScripted)
     EXPECT_EQ(random.draws, c.drawsForFirstSet + 99 * 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Generator, FirstSet, ::testing::ValuesIn(kFirstSetCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Generator, FirstSet, ::testing::ValuesIn(kFirstSetCases), test::CaseName);
 
 TEST(Generator, EveryDrawIsPrecededByAReseed)
 {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "NamedCases.h"
 #include "SetLine.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +13,7 @@ struct SetLineCase {
     const char* line;
 };
 
-void PrintTo(const SetLineCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+using test::PrintTo;
 
 // clang-format off
 const SetLineCase kCases[] = {
@@ -37,8 +35,7 @@ TEST_P(SetLineText, IsTwoDigitsAndFiveSpacesPerNumber)
     EXPECT_EQ(line.size(), kSetLineLength);
 }
 
-INSTANTIATE_TEST_SUITE_P(SetLine, SetLineText, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SetLine, SetLineText, ::testing::ValuesIn(kCases), test::CaseName);
 
 }  // namespace
 }  // namespace lotto

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ClockMixedRandom.h"
+#include "NamedCases.h"
 #include "SetGenerator.h"
 #include "SetsFile.h"
 #include "SetsFileReader.h"
@@ -88,10 +89,7 @@ struct ContentCase {
     SetsFileContent expected;
 };
 
-void PrintTo(const ContentCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+using test::PrintTo;
 
 const ContentCase kContents[] = {
     // What the program and a text editor write.
@@ -200,7 +198,7 @@ TEST_P(SetsFileContentCase, GivesTheSetsOrTheFirstFault)
 }
 
 INSTANTIATE_TEST_SUITE_P(SetsFileReader, SetsFileContentCase, ::testing::ValuesIn(kContents),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 // A file that cannot be read gives no sets, and neither does one past the
 // size a sets file may have. How a file is read (links, modes, FIFOs,
@@ -210,11 +208,6 @@ struct FileCase {
     // Makes what the path names, in a fresh folder; returns the path to read.
     std::function<fs::path(const fs::path& folder)> make;
 };
-
-void PrintTo(const FileCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 const FileCase kFiles[] = {
     {"missing_file", [](const fs::path& f) { return f / "missing.txt"; }},
@@ -235,7 +228,7 @@ TEST_P(SetsFileOnDisk, IsRefusedAsUnreadable)
 }
 
 INSTANTIATE_TEST_SUITE_P(SetsFileReader, SetsFileOnDisk, ::testing::ValuesIn(kFiles),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 TEST_F(ReadFolder, GivesBackWhatWasGeneratedAndSaved)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The sets file's format: the bytes made from the lines. How they reach the
 // disk safely is SafeReplace's job and tested there.
+#include "NamedCases.h"
 #include "SetLine.h"
 #include "SetsFile.h"
 
@@ -49,10 +50,7 @@ struct FormatCase {
     std::string bytes;
 };
 
-void PrintTo(const FormatCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+using test::PrintTo;
 
 const FormatCase kFormats[] = {
     {"no_lines", {}, ""},
@@ -69,8 +67,7 @@ TEST_P(Format, IsEachLineFollowedByCrLf)
     EXPECT_EQ(SetsFileBytes(GetParam().lines), GetParam().bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(SetsFileBytes, Format, ::testing::ValuesIn(kFormats),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SetsFileBytes, Format, ::testing::ValuesIn(kFormats), test::CaseName);
 
 // The save is the format written by the safe replace: the file then holds
 // exactly those bytes, and a path that takes no file reports failure.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "EntryRuleCases.h"
+#include "NamedCases.h"
 #include "WinningBoxes.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +26,7 @@ TEST_P(EntryRulesOnTheModel, LeaveTheBoxesAsExpected)
 }
 
 INSTANTIATE_TEST_SUITE_P(WinningBoxes, EntryRulesOnTheModel,
-                         ::testing::ValuesIn(testing::EntryRuleCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::ValuesIn(testing::EntryRuleCases()), test::CaseName);
 
 }  // namespace
 }  // namespace lotto

@@ -3,6 +3,7 @@
 // Enter (or Esc). The child names are Qt's own and stable for years.
 #include "CommonDialog.h"
 #include "FilesystemPath.h"
+#include "NamedCases.h"
 #include "SetsFile.h"
 
 #include <QApplication>
@@ -47,10 +48,7 @@ struct DialogCase {
     bool typedWithoutFolder = false;  // then it names a file in the dialog's folder
 };
 
-void PrintTo(const DialogCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+using test::PrintTo;
 
 // clang-format off
 const DialogCase kDialogCases[] = {
@@ -188,7 +186,7 @@ TEST_P(RealDialog, ShowsTheFilterAsGivenAndReturnsTheTypedPath)
 }
 
 INSTANTIATE_TEST_SUITE_P(CommonDialog, RealDialog, ::testing::ValuesIn(kDialogCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 }  // namespace
 }  // namespace lotto

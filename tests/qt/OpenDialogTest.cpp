@@ -3,6 +3,7 @@
 // a name and press Enter, or press Esc. The child names are Qt's own.
 #include "CommonDialog.h"
 #include "ModalWindows.h"
+#include "NamedCases.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -26,10 +27,7 @@ struct OpenCase {
     bool taken;         // the dialog closes and gives the path back
 };
 
-void PrintTo(const OpenCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+using test::PrintTo;
 
 const OpenCase kOpenCases[] = {
     {"existing_file", "sets.txt", true},
@@ -127,7 +125,7 @@ TEST_P(RealOpenDialog, OffersBothFileTypesAndTakesOnlyAnExistingFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(CommonDialog, RealOpenDialog, ::testing::ValuesIn(kOpenCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 // Told a folder, a file in it and the filter to show first, the dialog opens
 // there with the file selected and listed, and Enter takes it.
@@ -137,11 +135,6 @@ struct StartCase {
     int filterIndex;
     const char* fileType;  // shown in front
 };
-
-void PrintTo(const StartCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 const StartCase kStarts[] = {
     {"text_file_under_text_files", "sets.txt", 1, "Text files (*.txt)"},
@@ -206,7 +199,7 @@ TEST_P(RealOpenDialogStart, StartsInTheFolderWithTheFileSelected)
 }
 
 INSTANTIATE_TEST_SUITE_P(CommonDialog, RealOpenDialogStart, ::testing::ValuesIn(kStarts),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 }  // namespace
 }  // namespace lotto

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "FormFonts.h"
+#include "NamedCases.h"
 #include "Twips.h"
 #include "frmAbout.h"
 #include "frmHelp.h"
@@ -31,10 +32,7 @@ struct FrameCase {
     int clientWidth, clientHeight;
 };
 
-void PrintTo(const FrameCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+using test::PrintTo;
 
 const FrameCase kFrames[] = {
     {"frmAbout", [] { return std::make_unique<frmAbout>(); }, "About Lotto Ballix", 4680, 4185},
@@ -99,8 +97,7 @@ TEST_P(WindowFrame, ShowsTheHelpIconAtEverySize)
     EXPECT_GT(disc.blue(), disc.red() + 60) << "the disc is blue";
 }
 
-INSTANTIATE_TEST_SUITE_P(AboutAndHelp, WindowFrame, ::testing::ValuesIn(kFrames),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AboutAndHelp, WindowFrame, ::testing::ValuesIn(kFrames), test::CaseName);
 
 class AboutWindow : public ::testing::Test {
 protected:
@@ -124,11 +121,6 @@ struct AboutControlCase {
     bool underlined;
     const char* caption;  // nullptr: checked on its own
 };
-
-void PrintTo(const AboutControlCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 const AboutControlCase kAboutControls[] = {
     {"Label1", 120, 240, 1215, 255, true, "Description"},
@@ -160,7 +152,7 @@ TEST_P(AboutControl, StandsAtItsTwipRectangleInVerdanaAtEveryScale)
 }
 
 INSTANTIATE_TEST_SUITE_P(AboutWindow, AboutControl, ::testing::ValuesIn(kAboutControls),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 TEST_F(AboutWindow, IsWhiteInVerdana)
 {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "NamedCases.h"
 #include "TabContainer.h"
 #include "WindowDoubles.h"
 #include "frmAbout.h"
@@ -213,10 +214,7 @@ struct WindowCase {
     Window window;
 };
 
-void PrintTo(const WindowCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+using test::PrintTo;
 
 const WindowCase kWindows[] = {
     {"main", M}, {"about", A}, {"help", Window::Help}, {"prizes", Window::Prizes}};
@@ -252,7 +250,7 @@ TEST_P(AccessibleWindowTree, EveryControlThatTakesTheFocusHasARow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Accessibility, AccessibleWindowTree, ::testing::ValuesIn(kWindows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 // A screen reader reads the ranking as text it can move through but not change.
 TEST(AccessiblePrizesWindow, TextIsReadOnlyAndHoldsTheRanking)

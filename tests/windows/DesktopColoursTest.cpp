@@ -2,6 +2,7 @@
 // The program under a light and a dark desktop palette: every text it shows
 // stands out from the background it is drawn on, and the pages are the
 // desktop's button face, joined by their selected tab.
+#include "NamedCases.h"
 #include "TabContainer.h"
 #include "TextRoom.h"
 #include "WindowDoubles.h"
@@ -137,10 +138,7 @@ struct DesktopPalette {
     QPalette (*make)();
 };
 
-void PrintTo(const DesktopPalette& p, std::ostream* os)
-{
-    *os << p.name;
-}
+using test::PrintTo;
 
 const DesktopPalette kPalettes[] = {{"light", LightPalette}, {"dark", DarkPalette}};
 
@@ -158,11 +156,6 @@ struct TextCase {
     int tab;      // for a tab caption
     double minimum;
 };
-
-void PrintTo(const TextCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 // The normal-text level of the guidelines. The bonus number keeps the red on
 // white that the window is drawn with (4.0 : 1): fixed, so no palette can
@@ -357,11 +350,6 @@ struct PageCase {
     const char* name;
     int page;
 };
-
-void PrintTo(const PageCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 const PageCase kPages[] = {{"generate_numbers", 0}, {"match_numbers", 1}};
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The icon files are read by Windows, not by Qt, so their structure is checked
 // here byte by byte: the directory, and each image's own bitmap header.
+#include "NamedCases.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -100,10 +102,7 @@ struct IconFileCase {
     std::vector<IconImage> images;
 };
 
-void PrintTo(const IconFileCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+using test::PrintTo;
 
 // clang-format off
 const IconFileCase kIconFiles[] = {
@@ -126,8 +125,7 @@ TEST_P(IconFile, HoldsItsSizesAndColourDepths)
     EXPECT_EQ(*images, GetParam().images);
 }
 
-INSTANTIATE_TEST_SUITE_P(Images, IconFile, ::testing::ValuesIn(kIconFiles),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Images, IconFile, ::testing::ValuesIn(kIconFiles), test::CaseName);
 
 TEST(Images, FaceIsASmallGreyscaleJpeg)
 {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ModalWindows.h"
+#include "NamedCases.h"
 #include "TabContainer.h"
 #include "WindowDoubles.h"
 
@@ -73,10 +74,7 @@ struct PageKeyCase {
     Qt::KeyboardModifiers modifiers;
 };
 
-void PrintTo(const PageKeyCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+using test::PrintTo;
 
 constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
 constexpr Qt::KeyboardModifiers kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
@@ -124,8 +122,7 @@ TEST_P(PageKey, SwitchesPagesAndKeepsTheFocusInSight)
         << Name(QApplication::focusWidget()).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Keyboard, PageKey, ::testing::ValuesIn(kPageKeys),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keyboard, PageKey, ::testing::ValuesIn(kPageKeys), test::CaseName);
 
 // Alt, then the keys: what the menus run with no mouse at all.
 struct MenuKeysCase {
@@ -135,11 +132,6 @@ struct MenuKeysCase {
     const char* runs;   // the entry triggered, or nullptr for none
     const char* opens;  // the modal window it opens, or nullptr
 };
-
-void PrintTo(const MenuKeysCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 // clang-format off
 const MenuKeysCase kMenuKeys[] = {
@@ -200,8 +192,7 @@ TEST_F(KeyboardWindow, OnlyAltAloneLeadsIntoTheMenus)
     EXPECT_EQ(bar->activeAction()->text(), "File");
 }
 
-INSTANTIATE_TEST_SUITE_P(Keyboard, MenuKeys, ::testing::ValuesIn(kMenuKeys),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keyboard, MenuKeys, ::testing::ValuesIn(kMenuKeys), test::CaseName);
 
 class KeyboardRun : public KeyboardWindow {
 protected:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "EntryRuleCases.h"
 #include "MatchSearch.h"
+#include "NamedCases.h"
 #include "TabContainer.h"
 #include "WindowDoubles.h"
 
@@ -115,8 +116,7 @@ TEST_P(EntryRulesThroughTheBoxes, LeaveTheBoxesAsExpected)
 }
 
 INSTANTIATE_TEST_SUITE_P(WinningBoxes, EntryRulesThroughTheBoxes,
-                         ::testing::ValuesIn(testing::EntryRuleCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::ValuesIn(testing::EntryRuleCases()), test::CaseName);
 
 // How the focus leaves box 0 after 50 was typed into it, and whether that
 // runs the box's rules, which clear the 50.
@@ -128,10 +128,7 @@ struct FocusPathCase {
     bool rulesRun;
 };
 
-void PrintTo(const FocusPathCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+using test::PrintTo;
 
 class FocusPath : public MatchWindow, public ::testing::WithParamInterface<FocusPathCase> {
 public:
@@ -190,8 +187,7 @@ const FocusPathCase kFocusPaths[] = {
     {"context_menu_opened", &FocusPath::OpenContextMenu, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(WinningBoxes, FocusPath, ::testing::ValuesIn(kFocusPaths),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(WinningBoxes, FocusPath, ::testing::ValuesIn(kFocusPaths), test::CaseName);
 
 TEST_F(MatchWindow, RulesOfTheFocusedBoxRunBeforeTheSearchClick)
 {
@@ -213,11 +209,6 @@ struct TypingCase {
     const char* kept;
     const char* locks;
 };
-
-void PrintTo(const TypingCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 const TypingCase kTypingCases[] = {
     {"typed_digits_stop_at_two", 0, false, "4567", "45", "..LLLL."},
@@ -244,8 +235,7 @@ TEST_P(Typing, KeepsWhatTheBoxTakes)
     EXPECT_EQ(BoxLocks(), c.locks);
 }
 
-INSTANTIATE_TEST_SUITE_P(WinningBoxes, Typing, ::testing::ValuesIn(kTypingCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(WinningBoxes, Typing, ::testing::ValuesIn(kTypingCases), test::CaseName);
 
 // Tab from the strip through the page and back to the strip; locked boxes
 // take the focus, a disabled "Search" does not.
@@ -254,11 +244,6 @@ struct TabOrderCase {
     bool generated;
     QStringList order;
 };
-
-void PrintTo(const TabOrderCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 const QStringList kBoxesZeroToFive{"txtWinNums(0)", "txtWinNums(1)", "txtWinNums(2)",
                                    "txtWinNums(3)", "txtWinNums(4)", "txtWinNums(5)"};
@@ -287,8 +272,7 @@ TEST_P(MatchTabOrder, WalksThePageInOrder)
     EXPECT_EQ(walked, c.order);
 }
 
-INSTANTIATE_TEST_SUITE_P(MatchPage, MatchTabOrder, ::testing::ValuesIn(kTabOrders),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(MatchPage, MatchTabOrder, ::testing::ValuesIn(kTabOrders), test::CaseName);
 
 // A generated run with the six numbers and the bonus entered.
 class SearchWindow : public MatchWindow {
@@ -349,11 +333,6 @@ struct EmptyBoxCase {
     std::size_t emptied;
 };
 
-void PrintTo(const EmptyBoxCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 const EmptyBoxCase kEmptyBoxes[] = {
     {"box0_empty", 0},
     {"box3_empty", 3},
@@ -378,8 +357,7 @@ TEST_P(EmptyBoxSearch, ShowsTheErrorAndKeepsReportAndSummary)
     EXPECT_EQ(lblResults()->text(), summary);
 }
 
-INSTANTIATE_TEST_SUITE_P(Search, EmptyBoxSearch, ::testing::ValuesIn(kEmptyBoxes),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Search, EmptyBoxSearch, ::testing::ValuesIn(kEmptyBoxes), test::CaseName);
 
 TEST_F(SearchWindow, NewEmptiesTheReportAndKeepsBoxesLocksAndSummary)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "GeneratePageState.h"
 #include "MatchSearch.h"
+#include "NamedCases.h"
 #include "Program.h"
 #include "SetLine.h"
 #include "SetsFileReader.h"
@@ -211,10 +212,7 @@ struct StateCase {
     int page;
 };
 
-void PrintTo(const StateCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+using test::PrintTo;
 
 std::vector<StateCase> StateCases()
 {
@@ -254,8 +252,7 @@ TEST_P(OpenInState, ShowsTheFilesSetsInTheGeneratedState)
     EXPECT_EQ(ui.window->Generator().Sets()[0], (Set{1, 2, 3, 4, 5, 6}));
 }
 
-INSTANTIATE_TEST_SUITE_P(OpenSets, OpenInState, ::testing::ValuesIn(StateCases()),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(OpenSets, OpenInState, ::testing::ValuesIn(StateCases()), test::CaseName);
 
 // Files that give no sets, and the cancel: nothing changes; one message, or
 // none. The same whether the name comes from the dialog or, at start, from
@@ -274,11 +271,6 @@ struct RefusedRow {
     RefusedCase file;
     NamedBy namedBy;
 };
-
-void PrintTo(const RefusedRow& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class RefusedOpen : public OpenWindow, public ::testing::WithParamInterface<RefusedRow> {};
 
@@ -349,8 +341,7 @@ TEST_P(RefusedOpen, ChangesNothing)
     EXPECT_EQ(State(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(OpenSets, RefusedOpen, ::testing::ValuesIn(RefusedRows()),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(OpenSets, RefusedOpen, ::testing::ValuesIn(RefusedRows()), test::CaseName);
 
 // Where the open dialog starts: in the folder of the file last saved or
 // opened in this run, with it selected, under "All files" when "Text files"
@@ -364,11 +355,6 @@ struct StartCase {
     const char* selected;
     int filterIndex;
 };
-
-void PrintTo(const StartCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 void SaveAs(OpenWindow& w, const QString& name)
 {
@@ -454,8 +440,7 @@ TEST_P(OpenDialogStart, IsWhereTheUserLastSavedOrOpened)
     EXPECT_EQ(save.filterIndex, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(OpenSets, OpenDialogStart, ::testing::ValuesIn(kStarts),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(OpenSets, OpenDialogStart, ::testing::ValuesIn(kStarts), test::CaseName);
 
 // The program started with a file's name shows its sets once the window is up.
 TEST_F(OpenWindow, ProgramStartedWithAFileShowsItsSets)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ModalWindows.h"
+#include "NamedCases.h"
 #include "TabContainer.h"
 #include "WindowDoubles.h"
 
@@ -108,10 +109,7 @@ struct OwnedCase {
     const char* caption;
 };
 
-void PrintTo(const OwnedCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+using test::PrintTo;
 
 const OwnedCase kOwned[] = {
     {"about", "mnuLotto", "frmAbout", "About Lotto Ballix"},
@@ -162,8 +160,7 @@ TEST_P(OwnedWindow, BlocksTheMainWindowAndLeavesItAsItWas)
     EXPECT_NE(MainWindowState(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(MainWindow, OwnedWindow, ::testing::ValuesIn(kOwned),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(MainWindow, OwnedWindow, ::testing::ValuesIn(kOwned), test::CaseName);
 
 // Everything a user could see of a window, one line per control.
 std::vector<std::string> Look(const QWidget& window)

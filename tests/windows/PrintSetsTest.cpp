@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "GeneratePageState.h"
 #include "ModalWindows.h"
+#include "NamedCases.h"
 #include "SetLine.h"
 #include "WindowDoubles.h"
 
@@ -76,10 +77,7 @@ struct StateCase {
     bool generated;
 };
 
-void PrintTo(const StateCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+using test::PrintTo;
 
 class PrintInState : public PrintWindow, public ::testing::WithParamInterface<StateCase> {};
 
@@ -116,8 +114,7 @@ TEST_P(PrintInState, OffersPrintAndCopyExactlyWhenSaveIsOffered)
     EXPECT_TRUE(ui.messages.shown.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintSets, PrintInState, ::testing::ValuesIn(kStates),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PrintSets, PrintInState, ::testing::ValuesIn(kStates), test::CaseName);
 
 // A print the user cancels, or one that cannot be done: the message only for
 // the failures, and nothing else changes.
@@ -129,11 +126,6 @@ struct OutcomeCase {
     bool fails;
     bool pdfWritten;
 };
-
-void PrintTo(const OutcomeCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 const QPageSize kLabel(QSizeF(100, 60), QPageSize::Point, QStringLiteral("label"));
 
@@ -190,8 +182,7 @@ TEST_P(PrintOutcome, ShowsTheMessageOnlyWhenThePrintFails)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), kUntouched);
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintSets, PrintOutcome, ::testing::ValuesIn(kOutcomes),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PrintSets, PrintOutcome, ::testing::ValuesIn(kOutcomes), test::CaseName);
 
 // Copy gives what Save writes, CR LF and all, also for sets opened from a
 // file written with other line ends.
@@ -199,11 +190,6 @@ struct CopyCase {
     const char* name;
     bool openLfFile;
 };
-
-void PrintTo(const CopyCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 const CopyCase kCopies[] = {
     {"generated_sets", false},
@@ -242,8 +228,7 @@ TEST_P(CopySets, PutsTheSavedFilesBytesOnTheClipboardAsText)
     EXPECT_TRUE(ui.messages.shown.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintSets, CopySets, ::testing::ValuesIn(kCopies),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PrintSets, CopySets, ::testing::ValuesIn(kCopies), test::CaseName);
 
 }  // namespace
 }  // namespace lotto

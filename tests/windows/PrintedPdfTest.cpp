@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "NamedCases.h"
 #include "SetLine.h"
 #include "WindowDoubles.h"
 
@@ -29,10 +30,7 @@ struct PaperCase {
     bool newRunAfterSave;
 };
 
-void PrintTo(const PaperCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+using test::PrintTo;
 
 const PaperCase kPapers[] = {
     {"A4_after_a_save", QPageSize::A4, "my sets.txt", false},
@@ -113,8 +111,7 @@ TEST_P(PrintedPdf, HoldsTheHeadingAndTheHundredRowsInTwoColumnsOnOnePage)
     EXPECT_EQ(order, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintSets, PrintedPdf, ::testing::ValuesIn(kPapers),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PrintSets, PrintedPdf, ::testing::ValuesIn(kPapers), test::CaseName);
 
 }  // namespace
 }  // namespace lotto

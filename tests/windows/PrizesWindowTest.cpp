@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ModalWindows.h"
+#include "NamedCases.h"
 #include "PrizeTiers.h"
 #include "TabContainer.h"
 #include "Twips.h"
@@ -219,10 +220,7 @@ struct RefusedCase {
     const char* againText;  // nullptr: no box typed into again
 };
 
-void PrintTo(const RefusedCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+using test::PrintTo;
 
 // clang-format off
 const RefusedCase kRefused[] = {
@@ -256,8 +254,7 @@ TEST_P(RefusedDraw, ShowsWhatToTypeAndNoWindow)
     EXPECT_EQ(MainWindowState(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(PrizesCommand, RefusedDraw, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PrizesCommand, RefusedDraw, ::testing::ValuesIn(kRefused), test::CaseName);
 
 // The entry follows "Search" through the command states.
 enum class State { Initial, Generated, AfterNew };
@@ -267,11 +264,6 @@ struct StateCase {
     State state;
     bool enabled;
 };
-
-void PrintTo(const StateCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 const StateCase kStates[] = {
     {"initial", State::Initial, false},
@@ -298,7 +290,7 @@ TEST_P(PrizesInState, IsEnabledExactlyWhenSearchIs)
 }
 
 INSTANTIATE_TEST_SUITE_P(PrizesCommand, PrizesInState, ::testing::ValuesIn(kStates),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 // What the user does in the open window, and whether the window then closes.
 struct InWindowCase {
@@ -309,11 +301,6 @@ struct InWindowCase {
     bool closes;
     bool copies = false;  // the whole text lands on the clipboard
 };
-
-void PrintTo(const InWindowCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 // clang-format off
 const InWindowCase kInWindow[] = {
@@ -365,7 +352,7 @@ TEST_P(InPrizesWindow, ClosesByCloseEnterOrEscapeOnly)
 }
 
 INSTANTIATE_TEST_SUITE_P(PrizesCommand, InPrizesWindow, ::testing::ValuesIn(kInWindow),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName);
 
 // The window alone, for a draw and a ranking made up by the test.
 class PrizesWindow : public ::testing::Test {

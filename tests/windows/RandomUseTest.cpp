@@ -6,6 +6,7 @@
 #include "FileSizeLimit.h"
 #include "MatchSearch.h"
 #include "ModalWindows.h"
+#include "NamedCases.h"
 #include "PrizeTiers.h"
 #include "SetLine.h"
 #include "SetsFileSamples.h"
@@ -831,10 +832,7 @@ struct FixedRun {
     std::vector<Step> steps;
 };
 
-void PrintTo(const FixedRun& r, std::ostream* os)
-{
-    *os << r.name;
-}
+using test::PrintTo;
 
 const int kTab = KeyRow(QKeyCombination(Qt::Key_Tab));
 const int kSelectAll = KeyRow(Qt::CTRL | Qt::Key_A);
@@ -946,8 +944,7 @@ TEST_P(FixedUse, KeepsEveryPromiseAfterEveryStep)
     Run(GetParam().steps, std::string("fixed run ") + GetParam().name);
 }
 
-INSTANTIATE_TEST_SUITE_P(MainWindow, FixedUse, ::testing::ValuesIn(kFixedRuns),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(MainWindow, FixedUse, ::testing::ValuesIn(kFixedRuns), test::CaseName);
 
 }  // namespace
 }  // namespace lotto

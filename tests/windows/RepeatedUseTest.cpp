@@ -3,6 +3,7 @@
 // use, the windows and the objects after the repeats are what they were after
 // a few. In the sanitizer build LeakSanitizer also looks for lost memory.
 #include "ModalWindows.h"
+#include "NamedCases.h"
 #include "Sanitizers.h"
 #include "WindowDoubles.h"
 
@@ -82,10 +83,7 @@ struct RepeatCase {
     std::function<void(WindowWithDoubles&)> once;
 };
 
-void PrintTo(const RepeatCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+using test::PrintTo;
 
 void GenerateThenNew(WindowWithDoubles& ui)
 {
@@ -142,8 +140,7 @@ TEST_P(RepeatedUse, LeavesTheProgramNoBigger)
     EXPECT_TRUE(NoLostMemory());
 }
 
-INSTANTIATE_TEST_SUITE_P(MainWindow, RepeatedUse, ::testing::ValuesIn(kRepeats),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(MainWindow, RepeatedUse, ::testing::ValuesIn(kRepeats), test::CaseName);
 
 }  // namespace
 }  // namespace lotto

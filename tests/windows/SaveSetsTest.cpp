@@ -4,6 +4,7 @@
 #ifndef _WIN32
 #include "PipeHangGuard.h"
 #endif
+#include "NamedCases.h"
 #include "SetLine.h"
 #include "TabContainer.h"
 #include "WindowDoubles.h"
@@ -139,10 +140,7 @@ struct NameCase {
     int saves;
 };
 
-void PrintTo(const NameCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+using test::PrintTo;
 
 const NameCase kNames[] = {
     {"new_file", "sets.txt", false, 1},
@@ -172,8 +170,7 @@ TEST_P(SaveToName, LeavesOneCopyOfTheLinesUnderThatName)
     EXPECT_TRUE(ui.messages.shown.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(SaveSets, SaveToName, ::testing::ValuesIn(kNames),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SaveSets, SaveToName, ::testing::ValuesIn(kNames), test::CaseName);
 
 // Saves that cannot be done: the message once, the old file intact, no new
 // file, the window as it was, and a save elsewhere works right after.
@@ -185,11 +182,6 @@ struct FailureCase {
     bool writeFailsPartWay;
     const char* pipe = nullptr;  // made beforehand as a pipe that nobody reads
 };
-
-void PrintTo(const FailureCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 const QFile::Permissions kReadWrite =
     QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
@@ -277,8 +269,7 @@ TEST_P(FailedSave, ShowsTheMessageOnceAndLeavesEverythingAsItWas)
     EXPECT_EQ(Read(At("after.txt")), ListBytes());
 }
 
-INSTANTIATE_TEST_SUITE_P(SaveSets, FailedSave, ::testing::ValuesIn(kFailures),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SaveSets, FailedSave, ::testing::ValuesIn(kFailures), test::CaseName);
 
 TEST_F(SaveWindow, CancelTouchesNothing)
 {
@@ -320,11 +311,6 @@ struct ExportCase {
     bool created;
 };
 
-void PrintTo(const ExportCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 const ExportCase kExports[] = {
     {"creates_an_empty_file", QStringLiteral("page.htm"), false, true},
     {"empties_an_existing_file", QStringLiteral("page.htm"), true, true},
@@ -361,8 +347,7 @@ TEST_P(ExportSets, MakesAnEmptyFileAndShowsNothing)
     EXPECT_EQ(State(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(SaveSets, ExportSets, ::testing::ValuesIn(kExports),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SaveSets, ExportSets, ::testing::ValuesIn(kExports), test::CaseName);
 
 }  // namespace
 }  // namespace lotto

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // These tests run at every scale factor that tests/CMakeLists.txt gives them
 // through QT_SCALE_FACTOR, beside the tests of the controls' places.
+#include "NamedCases.h"
 #include "TabContainer.h"
 #include "TextRoom.h"
 #include "WindowDoubles.h"
@@ -69,10 +70,7 @@ struct FitCase {
     int tab;
 };
 
-void PrintTo(const FitCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+using test::PrintTo;
 
 const FitCase kFits[] = {
     {"bonus_label_generate", false, "Label2", Shape::Label, nullptr, 0},
@@ -133,8 +131,7 @@ TEST_P(TextFit, ShowsWholeInItsControlAtEveryScale)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scaling, TextFit, ::testing::ValuesIn(kFits),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Scaling, TextFit, ::testing::ValuesIn(kFits), test::CaseName);
 
 // How wide the drawn text of one line is in a picture of the list: from the
 // leftmost to the rightmost pixel that stands out from the background.

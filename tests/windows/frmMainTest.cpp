@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "FormFonts.h"
+#include "NamedCases.h"
 #include "SetLine.h"
 #include "TabContainer.h"
 #include "Twips.h"
@@ -101,10 +102,7 @@ struct HintCase {
     const char* hint;  // "" for none
 };
 
-void PrintTo(const HintCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+using test::PrintTo;
 
 const char* const kNewRunHint = "File > New Lotto Sets starts a new run";
 
@@ -144,8 +142,7 @@ TEST_P(GenerateHint, ShowsOnlyWhileTheButtonIsGreyed)
     QToolTip::hideText();
 }
 
-INSTANTIATE_TEST_SUITE_P(MainWindow, GenerateHint, ::testing::ValuesIn(kHints),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(MainWindow, GenerateHint, ::testing::ValuesIn(kHints), test::CaseName);
 
 class ViewerWindow : public MainWindow {
 protected:
@@ -227,11 +224,6 @@ struct InertKeyCase {
     const char* entry;
 };
 
-void PrintTo(const InertKeyCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 const InertKeyCase kInertKeys[] = {
     {"ctrl_s_initial", false, Qt::CTRL | Qt::Key_S, "mnuSave"},
     {"ctrl_x_initial", false, Qt::CTRL | Qt::Key_X, "mnuExport"},
@@ -261,8 +253,7 @@ TEST_P(InertKey, RunsNoCommand)
     EXPECT_EQ(spy->count(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(MainWindow, InertKey, ::testing::ValuesIn(kInertKeys),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(MainWindow, InertKey, ::testing::ValuesIn(kInertKeys), test::CaseName);
 
 TEST_F(MainWindow, MenusOfferTheirEntriesButNotTheHiddenOnes)
 {
@@ -366,11 +357,6 @@ struct PlaceCase {
     double points;
     bool bold;
 };
-
-void PrintTo(const PlaceCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 const PlaceCase kPlaces[] = {
     {"Label2", 3720, 720, 735, 255, "MS Sans Serif", 8.25, false},

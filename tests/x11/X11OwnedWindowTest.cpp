@@ -3,6 +3,7 @@
 // back from the X server. Runs only on the xcb platform: tests/CMakeLists.txt
 // runs it under Xvfb; on the offscreen platform it skips.
 #include "ModalWindows.h"
+#include "NamedCases.h"
 #include "WindowDoubles.h"
 
 #include <QAction>
@@ -62,10 +63,7 @@ struct OwnedCase {
     const char* entry;
 };
 
-void PrintTo(const OwnedCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+using test::PrintTo;
 
 const OwnedCase kOwned[] = {{"about", "mnuLotto"}, {"help", "mnuHelp"}};
 
@@ -114,8 +112,7 @@ TEST_P(X11OwnedWindow, IsANormalWindowOwnedByTheMainWindow)
     EXPECT_TRUE(shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(X11, X11OwnedWindow, ::testing::ValuesIn(kOwned),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(X11, X11OwnedWindow, ::testing::ValuesIn(kOwned), test::CaseName);
 
 }  // namespace
 }  // namespace lotto
