@@ -9,12 +9,10 @@ median ratio and the range of the ratios, and the goal.
 """
 import json
 import os
-import shutil
 import signal
 import statistics
 import subprocess
 import sys
-import tempfile
 import time
 
 ARGS = [a for a in sys.argv[1:] if not a.startswith("--")]
@@ -92,38 +90,18 @@ def show(label, measured, floor, goal, unit_name, scale, what):
 
 
 class XServer:
-    """A private Xvfb with a session bus, and one client kept connected."""
+    """The private X server this run is on, with one client kept connected."""
 
     def __enter__(self):
-        self.folder = tempfile.mkdtemp(prefix="lotto-bench-x-")
-        read, write = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as display:
-            number = display.readline().strip()
-        if not number:
-            sys.exit("Xvfb gave no display")
-        runtime = os.path.join(self.folder, "runtime")
-        os.mkdir(runtime, 0o700)
-        self.env = dict(os.environ, DISPLAY=":" + number, XDG_RUNTIME_DIR=runtime)
-        self.env.pop("QT_QPA_PLATFORM", None)
-        self.env.pop("WAYLAND_DISPLAY", None)
-        self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                                    env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                                    text=True)
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = self.bus.stdout.readline().strip()
+        self.env = dict(os.environ)
         # A desktop's window manager stays connected; without a client the
         # server would reset each time a program closes.
         self.hold = subprocess.Popen([bench_binary("bench_x_probe"), "--hold"], env=self.env)
         return self
 
     def __exit__(self, *_):
-        for process in (self.hold, self.bus, self.xvfb):
-            process.send_signal(signal.SIGTERM)
-            process.wait()
-        shutil.rmtree(self.folder, ignore_errors=True)
+        self.hold.send_signal(signal.SIGTERM)
+        self.hold.wait()
 
     def probe(self, command, options=(), bus=True, words=False):
         env = self.env if bus else {k: v for k, v in self.env.items() if k != "DBUS_SESSION_BUS_ADDRESS"}
@@ -192,9 +170,19 @@ def x_figures():
               + "  goal: 0 for the program")
 
 
+def x_figures_on_a_private_server():
+    """Runs this script again for the X figures, on a private Xvfb with a session bus of its own."""
+    with_xvfb = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scripts", "with-xvfb")
+    subprocess.run([with_xvfb, "dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
+                    BUILD, "--on-private-x", *OPTIONS], check=True)
+
+
 def main():
-    if "--x-only" in OPTIONS:
+    if "--on-private-x" in OPTIONS:
         x_figures()
+        return
+    if "--x-only" in OPTIONS:
+        x_figures_on_a_private_server()
         return
     print(f"{'figure':<14} {'measured':>14} {'floor':>14} {'ratio':>7}  [range]        goal")
     cache = {}
@@ -216,7 +204,7 @@ def main():
     _, _, rss, floor_rss = process_pair([probe, "--generate"], [minimal])
     show("Memory", rss, floor_rss, 1.2, "MiB", 1 / 2**20,
          "peak resident memory after a generation run vs the same minimal Qt window")
-    x_figures()
+    x_figures_on_a_private_server()
 
 
 if __name__ == "__main__":
