@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include <set>
-#include <tuple>
+#include <string>
 #include <vector>
 
 namespace lotto {
@@ -101,51 +101,57 @@ INSTANTIATE_TEST_SUITE_P(SafeReplace, SaveThroughLink, ::testing::ValuesIn(kLink
 // someone other than the user who saves: followed only where the kernel's
 // protection for such links would follow it, so another user cannot point
 // a save at the saver's own files. The saver is a normal user; the folder
-// is root's. Each row holds the folder and whether the link is followed
-// when it is the saver's, the folder owner's or another user's.
-enum class LinkOwner { Saver, FolderOwner, OtherUser };
-
-struct Followed {
-    bool saversLink;
-    bool folderOwnersLink;
-    bool otherUsersLink;
-};
-
-struct PlantedLinkCase {
+// is root's. Each row holds a folder and whether a link there is followed
+// when it is the saver's, the folder owner's or another user's: one case
+// per owner.
+struct SharedFolderRow {
     const char* name;
     unsigned folderMode;
     bool fileExists;  // the file the link names, in the saver's own folder
-    Followed followed;
+    bool followedWhenSavers;
+    bool followedWhenFolderOwners;
+    bool followedWhenOtherUsers;
 };
 
 // clang-format off
-const PlantedLinkCase kPlantedLinks[] = {
-    {"sticky_folder_open_to_all", 01777, true, {true, true, false}},
-    {"sticky_folder_open_to_all_dangling_link", 01777, false, {true, true, false}},
-    {"folder_open_to_all_without_the_sticky_bit", 0777, true, {true, true, true}},
-    {"sticky_folder_not_open_to_all", 01775, true, {true, true, true}},
+const SharedFolderRow kSharedFolders[] = {
+    {"sticky_folder_open_to_all", 01777, true, true, true, false},
+    {"sticky_folder_open_to_all_dangling_link", 01777, false, true, true, false},
+    {"folder_open_to_all_without_the_sticky_bit", 0777, true, true, true, true},
+    {"sticky_folder_not_open_to_all", 01775, true, true, true, true},
 };
 // clang-format on
 
-const LinkOwner kLinkOwners[] = {LinkOwner::Saver, LinkOwner::FolderOwner, LinkOwner::OtherUser};
+enum class LinkOwner { Saver, FolderOwner, OtherUser };
 
-const char* NameOf(LinkOwner owner)
+struct PlantedLinkCase {
+    std::string name;
+    unsigned folderMode;
+    bool fileExists;
+    LinkOwner owner;
+    bool followed;
+};
+
+std::vector<PlantedLinkCase> PlantedLinks()
 {
-    static const char* const kNames[] = {"saver", "folder_owner", "other_user"};
-    return kNames[static_cast<int>(owner)];
+    std::vector<PlantedLinkCase> cases;
+    for (const SharedFolderRow& row : kSharedFolders) {
+        const std::string folder = row.name;
+        cases.push_back({folder + "_by_the_saver", row.folderMode, row.fileExists, LinkOwner::Saver,
+                         row.followedWhenSavers});
+        cases.push_back({folder + "_by_the_folder_owner", row.folderMode, row.fileExists,
+                         LinkOwner::FolderOwner, row.followedWhenFolderOwners});
+        cases.push_back({folder + "_by_the_other_user", row.folderMode, row.fileExists,
+                         LinkOwner::OtherUser, row.followedWhenOtherUsers});
+    }
+    return cases;
 }
 
-void PrintTo(LinkOwner owner, std::ostream* os)
-{
-    *os << NameOf(owner);
-}
-
-class PlantedLink : public ReplaceFolder,
-                    public ::testing::WithParamInterface<std::tuple<PlantedLinkCase, LinkOwner>> {};
+class PlantedLink : public ReplaceFolder, public ::testing::WithParamInterface<PlantedLinkCase> {};
 
 TEST_P(PlantedLink, IsFollowedOnlyWhereTheKernelWouldFollowIt)
 {
-    const auto& [c, linkOwner] = GetParam();
+    const PlantedLinkCase& c = GetParam();
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to make a link in another user's name";
     const uid_t saver = testing::UnprivilegedUser().uid;
@@ -163,34 +169,23 @@ TEST_P(PlantedLink, IsFollowedOnlyWhereTheKernelWouldFollowIt)
     }
     const fs::path link = shared / "trap.txt";
     fs::create_symlink(victim, link);
-    const uid_t owner = linkOwner == LinkOwner::Saver       ? saver
-                        : linkOwner == LinkOwner::OtherUser ? kOtherUser
-                                                            : 0;
+    const uid_t owner = c.owner == LinkOwner::Saver       ? saver
+                        : c.owner == LinkOwner::OtherUser ? kOtherUser
+                                                          : 0;
     ASSERT_EQ(::lchown(link.c_str(), owner, owner), 0);
-    const bool followed = linkOwner == LinkOwner::Saver         ? c.followed.saversLink
-                          : linkOwner == LinkOwner::FolderOwner ? c.followed.folderOwnersLink
-                                                                : c.followed.otherUsersLink;
 
-    EXPECT_EQ(SaveInChild(kNormalUser, link), (Outcome{followed, false}));
-    EXPECT_EQ(Read(victim), followed       ? std::optional(kNewBytes)
+    EXPECT_EQ(SaveInChild(kNormalUser, link), (Outcome{c.followed, false}));
+    EXPECT_EQ(Read(victim), c.followed     ? std::optional(kNewBytes)
                             : c.fileExists ? std::optional(kOldContent)
                                            : std::nullopt);
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
     EXPECT_EQ(NamesIn(shared), std::set<fs::path>{"trap.txt"});
     EXPECT_EQ(NamesIn(home),
-              followed || c.fileExists ? std::set<fs::path>{"victim.txt"} : std::set<fs::path>{});
+              c.followed || c.fileExists ? std::set<fs::path>{"victim.txt"} : std::set<fs::path>{});
 }
 
-std::string PlantedLinkName(const ::testing::TestParamInfo<PlantedLink::ParamType>& info)
-{
-    const auto& [c, owner] = info.param;
-    return std::string(c.name) + "_by_the_" + NameOf(owner);
-}
-
-INSTANTIATE_TEST_SUITE_P(SafeReplace, PlantedLink,
-                         ::testing::Combine(::testing::ValuesIn(kPlantedLinks),
-                                            ::testing::ValuesIn(kLinkOwners)),
-                         PlantedLinkName);
+INSTANTIATE_TEST_SUITE_P(SafeReplace, PlantedLink, ::testing::ValuesIn(PlantedLinks()),
+                         test::CaseName);
 
 }  // namespace
 }  // namespace lotto
