@@ -9,6 +9,7 @@
 #include "SafeReplace.h"
 #include "SampleContent.h"
 #include "SmallFileRead.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -51,10 +52,7 @@ class FileCalls : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "lotto-calls-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        fs::permissions(folder_, static_cast<fs::perms>(0755));
+        fs::permissions(folder_.Path(), static_cast<fs::perms>(0755));
         Script() = {};
         SyncsSeen().clear();
     }
@@ -63,8 +61,6 @@ protected:
     {
         Script() = {};
         SyncsSeen().clear();
-        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(folder_);
     }
 
     void PutOld(const fs::path& path)
@@ -73,7 +69,7 @@ protected:
         testing::GiveToUnprivilegedUser(path);
     }
 
-    fs::path folder_;
+    test::TempFolder folder_{"lotto-calls"};
 };
 
 // A sync that reports EIO: the bytes may never reach the disk, so the save
@@ -107,9 +103,9 @@ TEST_P(FailingSync, FailsTheSaveAndLeavesNoOtherFile)
     const fs::path path = folder_ / "sets.txt";
     if (c.oldFile)
         PutOld(path);
-    testing::GiveToUnprivilegedUser(folder_);
+    testing::GiveToUnprivilegedUser(folder_.Path());
     if (c.lockedFolder)
-        fs::permissions(folder_, static_cast<fs::perms>(0555));
+        fs::permissions(folder_.Path(), static_cast<fs::perms>(0555));
     Script().failFileSync = c.fileSyncFails;
     Script().failFolderSync = c.folderSyncFails;
 
@@ -123,7 +119,7 @@ TEST_P(FailingSync, FailsTheSaveAndLeavesNoOtherFile)
     case Left::NewBytes: EXPECT_EQ(Read(path), kNewBytes); break;
     case Left::NoFile: EXPECT_FALSE(fs::exists(path)); break;
     }
-    EXPECT_EQ(NamesIn(folder_),
+    EXPECT_EQ(NamesIn(folder_.Path()),
               c.left == Left::NoFile ? std::set<fs::path>{} : std::set<fs::path>{"sets.txt"});
 }
 
@@ -135,12 +131,12 @@ INSTANTIATE_TEST_SUITE_P(SafeReplace, FailingSync, ::testing::ValuesIn(kSyncFail
 // synced, so the new name survives a power loss.
 TEST_F(FileCalls, NewFileHasNoNameUntilSyncedAndTheFolderIsSyncedAfterTheRename)
 {
-    if (!UnnamedFilesCanBeNamedIn(folder_))
+    if (!UnnamedFilesCanBeNamedIn(folder_.Path()))
         GTEST_SKIP()
             << "files without a name cannot be named here; the named fallback is tested below";
     const fs::path path = folder_ / "sets.txt";
     PutOld(path);
-    Script().watched = folder_;
+    Script().watched = folder_.Path();
     ASSERT_TRUE(ReplaceFileContents(path, kNewBytes));
     EXPECT_EQ(Read(path), kNewBytes);
 
@@ -155,11 +151,11 @@ TEST_F(FileCalls, WhereUnnamedFilesCannotBeNamedANamedOneIsUsed)
 {
     const fs::path path = folder_ / "sets.txt";
     PutOld(path);
-    Script().watched = folder_;
+    Script().watched = folder_.Path();
     Script().refuseLinking = true;
     ASSERT_TRUE(ReplaceFileContents(path, kNewBytes));
     EXPECT_EQ(Read(path), kNewBytes);
-    EXPECT_EQ(NamesIn(folder_), std::set<fs::path>{"sets.txt"});
+    EXPECT_EQ(NamesIn(folder_.Path()), std::set<fs::path>{"sets.txt"});
 
     // The synced file had a name of its own beside the target.
     std::optional<std::set<fs::path>> atFileSync;
@@ -259,7 +255,8 @@ TEST_P(KilledSave, LeavesNothingBesideTheTargetAfterTheNextSave)
         EXPECT_TRUE(ReplaceFileContents(path, kNewBytes)) << "killed at step " << step;
         Script().refuseLinking = false;
         EXPECT_EQ(Read(path), kNewBytes) << "killed at step " << step;
-        EXPECT_EQ(NamesIn(folder_), std::set<fs::path>{"sets.txt"}) << "killed at step " << step;
+        EXPECT_EQ(NamesIn(folder_.Path()), std::set<fs::path>{"sets.txt"})
+            << "killed at step " << step;
     }
     EXPECT_GE(killed, 4) << "too few steps for the save's writes, syncs, naming and rename";
 }

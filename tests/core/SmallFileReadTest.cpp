@@ -4,6 +4,7 @@
 #include "NamedCases.h"
 #include "SampleContent.h"
 #include "SmallFileRead.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,6 @@
 #include <fstream>
 #include <functional>
 #include <future>
-#include <random>
 
 namespace lotto {
 namespace {
@@ -87,22 +87,13 @@ const FileCase kFiles[] = {
 
 class SmallFileRead : public ::testing::TestWithParam<FileCase> {
 protected:
-    void SetUp() override
-    {
-        std::random_device random;
-        do
-            folder_ = fs::temp_directory_path() / ("lotto-small-" + std::to_string(random()));
-        while (!fs::create_directory(folder_));
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    fs::path folder_;
+    test::TempFolder folder_{"lotto-small"};
 };
 
 TEST_P(SmallFileRead, IsReadOrRefusedWithoutWaiting)
 {
     const FileCase& c = GetParam();
-    const fs::path path = c.make(folder_);
+    const fs::path path = c.make(folder_.Path());
     // A read that waited for a FIFO's writer or a device's end would never return.
     auto reading =
         std::async(std::launch::async, [path] { return ReadSmallFile(path, kMostBytes); });
@@ -114,13 +105,12 @@ INSTANTIATE_TEST_SUITE_P(SmallFileRead, SmallFileRead, ::testing::ValuesIn(kFile
 
 TEST(SmallFileReadLimit, TakesAFileOfExactlyTheLimit)
 {
-    const fs::path path =
-        fs::temp_directory_path() / ("lotto-limit-" + std::to_string(std::random_device{}()));
+    const test::TempFolder folder("lotto-limit");
+    const fs::path path = folder / "sets.txt";
     const std::string bytes(kMostBytes, 'x');
     std::ofstream(path, std::ios::binary) << bytes;
     EXPECT_EQ(ReadSmallFile(path, kMostBytes), bytes);
     EXPECT_EQ(ReadSmallFile(path, kMostBytes - 1), std::nullopt);
-    fs::remove(path);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "SafeReplace.h"
 #include "SampleContent.h"
 #include "SmallFileRead.h"
+#include "TempFolder.h"
 #include "WindowsFileCalls.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,6 @@
 #include <cstdint>
 #include <cwchar>
 #include <optional>
-#include <random>
 #include <set>
 #include <string>
 
@@ -120,26 +120,17 @@ Outcome SaveAndCount(const fs::path& path, const FileCallPlan& plan = {})
 // A fresh folder per test in the user's temporary folder.
 class WindowsSave : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::random_device seed;
-        folder_ = fs::temp_directory_path() / (L"lotto-sets-" + std::to_wstring(seed()));
-        ASSERT_TRUE(CreateDirectoryW(folder_.c_str(), nullptr)) << GetLastError();
-    }
-
     void TearDown() override
     {
         // A read-only file would refuse to be removed.
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder_))
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder_.Path()))
             SetFileAttributesW(entry.path().c_str(),
                                GetFileAttributesW(entry.path().c_str()) & ~kUserAttributes);
-        std::error_code error;
-        fs::remove_all(folder_, error);
     }
 
     fs::path At(const std::wstring& name) const { return folder_ / name; }
 
-    fs::path folder_;
+    test::TempFolder folder_{"lotto-sets"};
 };
 
 // Saves that succeed: the target then holds one copy of the bytes, keeps the
@@ -191,7 +182,7 @@ TEST_P(SuccessfulSave, LeavesOneCopyOfTheLinesAndNoOtherFile)
         EXPECT_EQ(SaveAndCount(path, c.plan), (Outcome{true, false})) << "save " << i + 1;
     EXPECT_EQ(Describe(Read(path)), "the new bytes");
     EXPECT_EQ(UserAttributesOf(path), c.oldAttributes);
-    EXPECT_EQ(NamesIn(folder_), std::set<std::wstring>{c.fileName});
+    EXPECT_EQ(NamesIn(folder_.Path()), std::set<std::wstring>{c.fileName});
 }
 
 INSTANTIATE_TEST_SUITE_P(Win32, SuccessfulSave, ::testing::ValuesIn(kSaves), test::CaseName);
@@ -241,7 +232,7 @@ TEST_P(Leftover, IsRemovedOnlyWhenItsSaveHasEnded)
     std::set<std::wstring> expected{L"sets.txt"};
     if (!c.removed)
         expected.insert(name);
-    EXPECT_EQ(NamesIn(folder_), expected);
+    EXPECT_EQ(NamesIn(folder_.Path()), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Win32, Leftover, ::testing::ValuesIn(kLeftovers), test::CaseName);
@@ -333,7 +324,7 @@ TEST_F(WindowsSave, TargetHeldOpenWithoutDeleteSharingIsKept)
     // Either the save went through, or it failed and kept the old file; never
     // a torn file or a file left beside it.
     EXPECT_EQ(Describe(Read(path)), saved ? "the new bytes" : "the old content");
-    EXPECT_EQ(NamesIn(folder_), std::set<std::wstring>{L"sets.txt"})
+    EXPECT_EQ(NamesIn(folder_.Path()), std::set<std::wstring>{L"sets.txt"})
         << (saved ? "saved" : "failed");
 }
 
@@ -398,7 +389,7 @@ TEST_P(SpecialName, IsRefusedAndLeavesTheFolderAsItWas)
     EXPECT_FALSE(CreateEmptyFile(path));
     EXPECT_EQ(ReadSmallFile(path, 1 << 16), std::nullopt);
     EXPECT_EQ(Describe(Read(At(L"sets.txt"))), "the old content");
-    EXPECT_EQ(NamesIn(folder_), std::set<std::wstring>{L"sets.txt"});
+    EXPECT_EQ(NamesIn(folder_.Path()), std::set<std::wstring>{L"sets.txt"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Win32, SpecialName, ::testing::ValuesIn(kSpecialNames), test::CaseName);
@@ -458,7 +449,7 @@ TEST_P(EmptyFile, IsMadeEmptyOrReportedAsFailed)
     if (c.oldContent) {
         EXPECT_EQ(UserAttributesOf(path), c.oldAttributes);
     }
-    EXPECT_EQ(NamesIn(folder_), expectedNames);
+    EXPECT_EQ(NamesIn(folder_.Path()), expectedNames);
 }
 
 INSTANTIATE_TEST_SUITE_P(Win32, EmptyFile, ::testing::ValuesIn(kEmptyFiles), test::CaseName);

@@ -2,6 +2,7 @@
 #include "NamedCases.h"
 #include "PrintLayout.h"
 #include "SetLine.h"
+#include "SetsFileSamples.h"
 
 #include <gtest/gtest.h>
 
@@ -36,16 +37,6 @@ const PageCase kPages[] = {
 
 const std::vector<std::string> kHeading = {"Lotto Ballix: 100 sets", "Printed today",
                                            "File: sets.txt"};
-
-// Six different numbers per set, some below 10, each set its own.
-SetTable SampleSets()
-{
-    SetTable sets{};
-    for (std::size_t k = 0; k < kSetCount; ++k)
-        for (std::size_t p = 0; p < kNumbersPerSet; ++p)
-            sets[k][p] = static_cast<Number>((k + 7 * p) % 49 + 1);
-    return sets;
-}
 
 struct Row {
     std::size_t page = 0;
@@ -84,7 +75,7 @@ protected:
         }
     }
 
-    const SetTable sets_ = SampleSets();
+    const SetTable sets_ = testing::SampleSets();
     PrintedSets printed_;
     std::map<std::size_t, Row> rows_;
 };

@@ -5,12 +5,12 @@
 #include "SetsFile.h"
 #include "SetsFileReader.h"
 #include "SetsFileSamples.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <functional>
-#include <random>
 
 namespace lotto {
 
@@ -173,16 +173,7 @@ const ContentCase kContents[] = {
 // A fresh folder per test.
 class ReadFolder : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::random_device random;
-        do
-            folder_ = fs::temp_directory_path() / ("lotto-read-" + std::to_string(random()));
-        while (!fs::create_directory(folder_));
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    fs::path folder_;
+    test::TempFolder folder_{"lotto-read"};
 };
 
 // Each row through the parser, and through a file on disk.
@@ -223,7 +214,7 @@ class SetsFileOnDisk : public ReadFolder, public ::testing::WithParamInterface<F
 
 TEST_P(SetsFileOnDisk, IsRefusedAsUnreadable)
 {
-    EXPECT_EQ(ReadSetsFile(GetParam().make(folder_)),
+    EXPECT_EQ(ReadSetsFile(GetParam().make(folder_.Path())),
               SetsFileContent(SetsFileRefusal{Kind::Unreadable, 0}));
 }
 

@@ -1,45 +1,38 @@
 // SPDX-License-Identifier: MIT
 // The sets file's format: the bytes made from the lines. How they reach the
 // disk safely is SafeReplace's job and tested there.
+#include "FileContents.h"
 #include "NamedCases.h"
-#include "SetLine.h"
 #include "SetsFile.h"
+#include "SetsFileSamples.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-#include <random>
+#include <string>
+#include <vector>
 
 namespace lotto {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> SampleLines()
-{
-    std::vector<std::string> lines;
-    for (std::size_t k = 0; k < kSetCount; ++k) {
-        Set set{};
-        for (std::size_t i = 0; i < set.size(); ++i)
-            set[i] = static_cast<Number>((k * set.size() + i) % kHighestNumber + 1);
-        lines.push_back(SetLine(set));
-    }
-    lines[0] = SetLine({7, 12, 23, 31, 40, 45});
-    return lines;
-}
+const std::vector<std::string> kLines = testing::SampleLines();
 
-const std::vector<std::string> kLines = SampleLines();
-
+// Cut at each CR LF, the bytes give back the lines in order, and nothing
+// follows the last one.
 TEST(SetsFileBytes, HoldEveryLineWithCrLfAndNothingElse)
 {
     const std::string bytes = SetsFileBytes(kLines);
-    ASSERT_EQ(bytes.size(), kSetsFileSize);
-    EXPECT_EQ(bytes.substr(0, kSetsFileLineSize), "07     12     23     31     40     45     \r\n");
-    for (std::size_t k = 0; k < kLines.size(); ++k)
-        EXPECT_EQ(bytes.substr(kSetsFileLineSize * k, kSetsFileLineSize), kLines[k] + "\r\n")
-            << "line " << k;
-    EXPECT_EQ(bytes.substr(kSetsFileSize - 2), "\r\n");
+    ASSERT_EQ(bytes.size(), 4400u);
+    EXPECT_EQ(bytes.substr(0, 88), "01     12     23     34     45     07     \r\n"
+                                   "02     13     24     35     46     08     \r\n");
+    EXPECT_EQ(bytes.substr(4356), "02     15     28     41     05     18     \r\n");
+    std::vector<std::string> pieces;
+    for (std::size_t at = 0, end = 0; (end = bytes.find("\r\n", at)) != std::string::npos;
+         at = end + 2)
+        pieces.push_back(bytes.substr(at, end - at));
+    EXPECT_EQ(pieces, kLines);
     EXPECT_EQ(bytes.find_first_not_of("0123456789 \r\n"), std::string::npos);
 }
 
@@ -73,17 +66,12 @@ INSTANTIATE_TEST_SUITE_P(SetsFileBytes, Format, ::testing::ValuesIn(kFormats), t
 // exactly those bytes, and a path that takes no file reports failure.
 TEST(WriteSetsFile, SavesTheFormatAndReportsAFailure)
 {
-    const fs::path folder =
-        fs::temp_directory_path() / ("lotto-sets-" + std::to_string(std::random_device{}()));
-    ASSERT_TRUE(fs::create_directory(folder));
+    const test::TempFolder folder("lotto-sets");
     const fs::path path = folder / "sets.txt";
     EXPECT_TRUE(WriteSetsFile(path, kLines));
-    std::ifstream in(path, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), SetsFileBytes(kLines));
-    in.close();
+    EXPECT_EQ(testing::Read(path), SetsFileBytes(kLines));
     EXPECT_FALSE(WriteSetsFile(folder / "no" / "such" / "sets.txt", kLines));
-    EXPECT_FALSE(WriteSetsFile(folder, kLines));
-    fs::remove_all(folder);
+    EXPECT_FALSE(WriteSetsFile(folder.Path(), kLines));
 }
 
 }  // namespace

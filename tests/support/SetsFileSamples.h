@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Sets files for the reader's tests: a table of 100 different sets, and the
-// bytes of files that hold it, as saved or as a person may have edited them.
+// Sample sets for the tests: a table of 100 different sets, their lines, and
+// the bytes of files that hold them, as saved or as a person may have edited
+// them.
 
 #include "Number.h"
 #include "SetLine.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace lotto::testing {
 
@@ -23,6 +25,15 @@ inline SetTable SampleSets()
             sets[k][i] = static_cast<Number>((k + step * i) % kHighestNumber + 1);
     }
     return sets;
+}
+
+// The sample sets as the list shows them, a line each.
+inline std::vector<std::string> SampleLines()
+{
+    std::vector<std::string> lines;
+    for (const Set& set : SampleSets())
+        lines.push_back(SetLine(set));
+    return lines;
 }
 
 using LineText = std::function<std::string(const Set&)>;

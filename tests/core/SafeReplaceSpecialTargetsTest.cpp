@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: MIT
+// Targets that are no regular file: pipes, a socket, devices.
+#include "PipeHangGuard.h"
+#include "ReplaceFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fcntl.h>
+#include <set>
+#include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
+
+namespace lotto {
+namespace {
+
+namespace fs = std::filesystem;
+using test::PrintTo;
+using testing::kNewBytes;
+using testing::NamesIn;
+using testing::ReplaceFolder;
+
+// Targets that are no regular file. Nothing waits for them: a pipe takes the
+// bytes only when it can at once, and a device stays the device.
+enum class Special {
+    PipeWithoutReader,
+    PipeWithReader,
+    FullPipe,
+    PipeWithLittleRoom,  // 2,000 bytes free, fewer than the save's
+    HalfFullPipe,        // 32 KiB free
+    Socket,
+    DevNull,
+    DevFull
+};
+
+enum class Command { Save, Export };
+
+struct SpecialCase {
+    const char* name;
+    Special target;
+    Command command;
+    bool done;
+};
+
+const SpecialCase kSpecials[] = {
+    {"pipe_nobody_reads", Special::PipeWithoutReader, Command::Save, false},
+    {"pipe_with_a_reader", Special::PipeWithReader, Command::Save, true},
+    {"pipe_too_full_to_take_the_bytes", Special::FullPipe, Command::Save, false},
+    {"pipe_with_room_for_part_of_the_bytes", Special::PipeWithLittleRoom, Command::Save, false},
+    {"half_full_pipe_with_room_for_the_bytes", Special::HalfFullPipe, Command::Save, true},
+    {"socket", Special::Socket, Command::Save, false},
+    {"dev_null", Special::DevNull, Command::Save, true},
+    {"dev_full", Special::DevFull, Command::Save, false},
+    {"export_to_a_pipe_nobody_reads", Special::PipeWithoutReader, Command::Export, false},
+    {"export_to_a_pipe_with_a_reader", Special::PipeWithReader, Command::Export, true},
+};
+
+class SpecialTarget : public ReplaceFolder, public ::testing::WithParamInterface<SpecialCase> {
+protected:
+    void TearDown() override
+    {
+        for (int fd : fds_)
+            ::close(fd);
+        ReplaceFolder::TearDown();
+    }
+
+    int Keep(int fd)
+    {
+        fds_.push_back(fd);
+        return fd;
+    }
+
+    std::vector<int> fds_;
+};
+
+TEST_P(SpecialTarget, TakesTheBytesAtOnceOrIsRefusedWithoutWaiting)
+{
+    const SpecialCase& c = GetParam();
+    fs::path path = At("target");
+    int reader = -1;
+    std::size_t filled = 0;  // bytes the test put in the pipe
+    switch (c.target) {
+    case Special::PipeWithoutReader:
+    case Special::PipeWithReader:
+    case Special::FullPipe:
+    case Special::PipeWithLittleRoom:
+    case Special::HalfFullPipe:
+        ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+        if (c.target != Special::PipeWithoutReader)
+            reader = Keep(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        if (c.target == Special::FullPipe || c.target == Special::PipeWithLittleRoom ||
+            c.target == Special::HalfFullPipe) {
+            const int filler = Keep(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+            const int size = ::fcntl(filler, F_GETPIPE_SZ);
+            const std::size_t room = c.target == Special::PipeWithLittleRoom ? 2000
+                                     : c.target == Special::HalfFullPipe     ? size / 2
+                                                                             : 0;
+            const std::string page(4096, 'f');
+            ssize_t wrote = 0;
+            do {
+                std::size_t chunk = page.size();
+                if (filled + chunk > size - room)
+                    chunk = size - room - filled;
+                wrote = chunk == 0 ? 0 : ::write(filler, page.data(), chunk);
+                filled += wrote > 0 ? static_cast<std::size_t>(wrote) : 0;
+            } while (wrote > 0);
+        }
+        break;
+    case Special::Socket: {
+        const int listener = Keep(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        ASSERT_LT(path.native().size(), sizeof address.sun_path);
+        std::strcpy(address.sun_path, path.c_str());
+        ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        ASSERT_EQ(::listen(listener, 1), 0);
+        break;
+    }
+    case Special::DevNull: path = "/dev/null"; break;
+    case Special::DevFull: path = "/dev/full"; break;
+    }
+    const fs::file_type type = fs::status(path).type();
+
+    bool done = false;
+    bool waited = false;
+    {
+        testing::PipeHangGuard guard(path);
+        done = c.command == Command::Save ? ReplaceFileContents(path, kNewBytes)
+                                          : CreateEmptyFile(path);
+        waited = guard.Fired();
+    }
+    EXPECT_FALSE(waited) << "the save waited on the pipe until the test read it";
+    EXPECT_EQ(done, c.done);
+    if (reader >= 0) {
+        // Everything, or nothing at all, of the save: never a torn piece.
+        std::string received;
+        char buffer[8192];
+        for (ssize_t got = 0; (got = ::read(reader, buffer, sizeof buffer)) > 0;)
+            received.append(buffer, static_cast<std::size_t>(got));
+        const std::string expected =
+            std::string(filled, 'f') + (c.done && c.command == Command::Save ? kNewBytes : "");
+        EXPECT_EQ(received.size(), expected.size());
+        EXPECT_TRUE(received == expected);
+    }
+    // Root may make files in /dev: a rename there would put a file over the device.
+    EXPECT_EQ(fs::status(path).type(), type);
+    if (path.parent_path() == folder_.Path()) {
+        EXPECT_EQ(NamesIn(folder_.Path()), std::set<fs::path>{"target"});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SafeReplace, SpecialTarget, ::testing::ValuesIn(kSpecials),
+                         test::CaseName);
+
+}  // namespace
+}  // namespace lotto
