@@ -40,6 +40,13 @@ bool Same(const testing::ShownMessage& a, const testing::ShownMessage& b)
     return a.prompt == b.prompt && a.title == b.title;
 }
 
+std::string Described(const testing::ShownMessage& message)
+{
+    return "\"" + message.prompt.toStdString() + "\" " +
+           (message.title.isEmpty() ? std::string("with no title")
+                                    : "titled \"" + message.title.toStdString() + "\"");
+}
+
 // The figure a refusal for a file's contents must name, as a word of its own.
 std::optional<std::size_t> FigureOf(Refusal refusal)
 {
@@ -161,8 +168,8 @@ std::optional<std::string> MessageModel::Broken(Refusal refusal, const testing::
         return NameOf(refusal) + " showed an empty message";
     const auto first = firstShown_.try_emplace(refusal, shown).first;
     if (!Same(first->second, shown))
-        return NameOf(refusal) + " showed \"" + shown.prompt.toStdString() + "\", not the \"" +
-               first->second.prompt.toStdString() + "\" it showed before";
+        return NameOf(refusal) + " showed " + Described(shown) + ", not the " +
+               Described(first->second) + " it showed before";
     for (const auto& [other, message] : firstShown_) {
         if (other != refusal && message.prompt == shown.prompt)
             return NameOf(refusal) + " showed the message of " + NameOf(other);
