@@ -2,6 +2,8 @@
 // Seeded runs of random user actions on the offscreen main window. After
 // every action the window must agree with a small model of what that action
 // may change. Input goes to the window as the window system delivers it.
+// The steps and how each is driven are in RandomUseSteps, what lasts from
+// step to step in RandomUseModel; here are the runs and the promises.
 #include "EntryRuleCases.h"
 #include "MatchSearch.h"
 #include "NamedCases.h"
