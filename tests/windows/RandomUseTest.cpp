@@ -2,240 +2,42 @@
 // Seeded runs of random user actions on the offscreen main window. After
 // every action the window must agree with a small model of what that action
 // may change. Input goes to the window as the window system delivers it.
+// The steps and how each is driven are in RandomUseSteps, what lasts from
+// step to step in RandomUseModel; here are the runs and the promises.
 #include "EntryRuleCases.h"
-#include "FileSizeLimit.h"
 #include "MatchSearch.h"
-#include "ModalWindows.h"
 #include "NamedCases.h"
 #include "PrizeTiers.h"
+#include "RandomUseModel.h"
+#include "RandomUseSteps.h"
 #include "SetLine.h"
-#include "SetsFileSamples.h"
-#include "SweepTexts.h"
-#include "TabContainer.h"
 #include "WindowDoubles.h"
 #include "frmPrizes.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
-#include <QFile>
-#include <QKeySequence>
-#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWindow>
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <algorithm>
+#include <iostream>
 #include <map>
 #include <optional>
-#include <random>
 #include <sstream>
 
-namespace lotto {
+namespace lotto::random_use {
 namespace {
 
 using testing::WindowWithDoubles;
 
 constexpr int kSeeds = 50;
-constexpr int kStepsPerRun = 400;
-
-enum class Act {
-    ClickGenerate,
-    ClickSearch,
-    ClickList,     // arg: the height in the list, in pixels from its top
-    ClickTab,      // arg: the tab
-    ClickWinning,  // arg: the box
-    ClickReport,
-    Key,    // arg: a row of kKeys
-    Type,   // text: one character
-    Paste,  // text: what the clipboard holds
-    New,
-    Save,    // arg: a row of kSaveAnswers
-    About,   // arg: a row of kKeys, pressed on the main window while About is open
-    Open,    // arg: a row of kOpenAnswers
-    Prizes,  // arg: 0 for Ctrl+K, 1 for the menu entry
-};
-
-const char* const kActNames[] = {"ClickGenerate", "ClickSearch", "ClickList", "ClickTab",
-                                 "ClickWinning",  "ClickReport", "Key",       "Type",
-                                 "Paste",         "New",         "Save",      "About",
-                                 "Open",          "Prizes"};
-
-struct Step {
-    Act act;
-    int arg = 0;
-    std::string text;
-};
-
-const QKeyCombination kKeys[] = {
-    QKeyCombination(Qt::Key_Tab),
-    Qt::SHIFT | Qt::Key_Backtab,
-    QKeyCombination(Qt::Key_Tab),
-    Qt::SHIFT | Qt::Key_Backtab,
-    QKeyCombination(Qt::Key_Up),
-    QKeyCombination(Qt::Key_Down),
-    QKeyCombination(Qt::Key_PageDown),
-    QKeyCombination(Qt::Key_End),
-    QKeyCombination(Qt::Key_Home),
-    QKeyCombination(Qt::Key_Space),
-    QKeyCombination(Qt::Key_Return),
-    QKeyCombination(Qt::Key_Escape),
-    QKeyCombination(Qt::Key_Backspace),
-    QKeyCombination(Qt::Key_Delete),
-    Qt::CTRL | Qt::Key_Tab,
-    Qt::CTRL | Qt::Key_A,
-    Qt::CTRL | Qt::Key_Z,
-    Qt::CTRL | Qt::Key_Y,
-    Qt::CTRL | Qt::Key_X,
-    Qt::CTRL | Qt::Key_K,
-    QKeyCombination(Qt::Key_F1),
-};
-
-int KeyRow(QKeyCombination key)
-{
-    return static_cast<int>(std::find(std::begin(kKeys), std::end(kKeys), key) - std::begin(kKeys));
-}
-
-std::string Described(const Step& step)
-{
-    std::ostringstream out;
-    out << "{Act::" << kActNames[static_cast<int>(step.act)] << ", " << step.arg << ", "
-        << testing::Escaped(step.text) << "}";
-    if (step.act == Act::Key || step.act == Act::About)
-        out << " /* " << QKeySequence(kKeys[step.arg]).toString().toStdString() << " */";
-    return out.str();
-}
-
-// What the scripted save dialog answers.
-enum class Answer { Name, OtherName, Cancel, MissingFolder, FolderAsName, WriteFailsPartWay };
-
-const Answer kSaveAnswers[] = {
-    Answer::Name,          Answer::Name,         Answer::OtherName,        Answer::Cancel,
-    Answer::MissingFolder, Answer::FolderAsName, Answer::WriteFailsPartWay};
-
-// What the scripted open dialog answers: the files the saves write (which
-// may not be there yet), two files that are no sets files, none, or a folder.
-enum class OpenAnswer { Saved, OtherSaved, TooFewSets, WrongLine, Cancel, Folder };
-
-const OpenAnswer kOpenAnswers[] = {
-    OpenAnswer::Saved,     OpenAnswer::Saved,  OpenAnswer::OtherSaved, OpenAnswer::TooFewSets,
-    OpenAnswer::WrongLine, OpenAnswer::Cancel, OpenAnswer::Folder};
-
-const std::string kTooFewSets = testing::SampleFile(99);
-const std::string kWrongLine = testing::SampleFileWithLine(7, "07 12 23 31 40 50");
-
-// The steps of one run follow from its seed alone, whatever the window does.
-std::vector<Step> StepsFor(unsigned seed)
-{
-    static const std::vector<std::string> characters = testing::SweepCharacters();
-    static const std::vector<std::string> texts = testing::SweepTexts();
-    const char* const longer[] = {"1234", " 7 ", "49", "-5", "12\n", "4.", "\t3"};
-    std::mt19937 random(seed);
-    auto below = [&](std::size_t n) { return static_cast<int>(random() % n); };
-    // How often each action comes, in the order of Act; the last weight is
-    // for a number entered into a box: a click on it, digits and Tab.
-    const int weights[] = {5, 10, 8, 5, 6, 3, 16, 8, 4, 1, 4, 1, 3, 4, 30};
-    int total = 0;
-    for (int w : weights)
-        total += w;
-
-    std::vector<Step> steps;
-    // Numbers are mostly entered box after box, as a user fills the page.
-    int nextBox = 0;
-    while (steps.size() < kStepsPerRun) {
-        int pick = below(static_cast<std::size_t>(total));
-        if (pick >= total - weights[std::size(weights) - 1]) {
-            const int box = below(4) == 0 ? below(kWinningBoxCount) : nextBox;
-            nextBox = (box + 1) % static_cast<int>(kWinningBoxCount);
-            const int number = below(10) == 0 ? below(100) : 1 + below(49);
-            steps.push_back({Act::ClickWinning, box, {}});
-            steps.push_back({Act::Key, KeyRow(Qt::CTRL | Qt::Key_A), {}});
-            for (char digit : std::to_string(number))
-                steps.push_back({Act::Type, 0, std::string(1, digit)});
-            steps.push_back({Act::Key, KeyRow(QKeyCombination(Qt::Key_Tab)), {}});
-            if (box == static_cast<int>(kBonusBox) && below(2) == 0)
-                steps.push_back({Act::ClickSearch, 0, {}});
-            // A draw just typed in full is what a user checks for prizes.
-            if (box == static_cast<int>(kBonusBox) && below(3) == 0)
-                steps.push_back({Act::Prizes, below(2), {}});
-            continue;
-        }
-        int act = 0;
-        while (pick >= weights[act])
-            pick -= weights[act++];
-        Step step{static_cast<Act>(act), 0, {}};
-        switch (step.act) {
-        case Act::ClickList: step.arg = below(400); break;
-        case Act::ClickTab: step.arg = below(2); break;
-        case Act::ClickWinning: step.arg = below(kWinningBoxCount); break;
-        case Act::Key:
-        case Act::About: step.arg = below(std::size(kKeys)); break;
-        case Act::Type: {
-            const int kind = below(10);
-            if (kind < 6)
-                step.text = std::string(1, static_cast<char>('0' + below(10)));
-            else if (kind < 8)
-                step.text = std::string(1, " -+."[below(4)]);
-            else
-                step.text = characters[static_cast<std::size_t>(below(characters.size()))];
-            break;
-        }
-        case Act::Paste:
-            step.text = below(4) == 0 ? longer[below(std::size(longer))]
-                                      : texts[static_cast<std::size_t>(below(texts.size()))];
-            break;
-        case Act::Save: step.arg = below(std::size(kSaveAnswers)); break;
-        case Act::Open: step.arg = below(std::size(kOpenAnswers)); break;
-        case Act::Prizes: step.arg = below(2); break;
-        default: break;
-        }
-        steps.push_back(step);
-    }
-    steps.resize(kStepsPerRun);
-    return steps;
-}
-
-// The fractions the generator draws in a run: many runs' worth, from the seed.
-std::vector<float> FractionsFor(unsigned seed)
-{
-    std::mt19937 random(seed ^ 0x5EEDu);
-    std::vector<float> fractions(40000);
-    for (float& f : fractions)
-        f = static_cast<float>(random() >> 8) / 16777216.0f;
-    return fractions;
-}
-
-// "Generate!", Save, Export, "Search" and Check Prizes.
-using Commands = std::array<bool, 5>;
-constexpr Commands kEmptyListState{true, false, false, false, false};
-constexpr Commands kGeneratedState{false, true, true, true, true};
-
-// What the user can see of the main window, and the window's own model of
-// the winning boxes.
-struct Seen {
-    int page = 0;
-    const QWidget* focus = nullptr;
-    QStringList lines;
-    int selectedRow = -1;
-    Commands commands{};
-    QString report;
-    QString summary;
-    WinningTexts boxTexts;
-    std::string boxLocks;
-    WinningBoxes model;
-    QStringList numbers;
-    std::size_t messages = 0;
-    std::size_t dialogs = 0;
-};
+constexpr std::size_t kStepsPerRun = 400;
 
 // The window with scripted services, and the model a run keeps beside it.
 class WindowUse : public ::testing::Test {
@@ -248,15 +50,8 @@ protected:
         ui->window->show();
         QApplication::setActiveWindow(ui->window.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(ui->window.get()));
-        ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("folder")));
-        files_[QStringLiteral("folder")] = std::nullopt;
-        for (const auto& [name, bytes] :
-             {std::pair{"too few.txt", &kTooFewSets}, {"wrong line.txt", &kWrongLine}}) {
-            QFile file(At(QString::fromLatin1(name)));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(bytes->data(), static_cast<qint64>(bytes->size()));
-            files_[QString::fromLatin1(name)] = QByteArray::fromStdString(*bytes);
-        }
+        ASSERT_TRUE(files_.Plant());
+        driver_.emplace(*ui, folder_.path());
         // Which commands ran in a step; the model then says what they must have done.
         generateClicks.emplace(ui->cmdGen(), &QPushButton::clicked);
         searchClicks.emplace(ui->cmdSearch(), &QPushButton::clicked);
@@ -270,265 +65,54 @@ protected:
         searchClicks.reset();
         newChoices.reset();
         prizesChoices.reset();
+        driver_.reset();
         ui.reset();
         QApplication::clipboard()->clear();
     }
 
-    template <typename T>
-    T* Find(const QString& name) const
-    {
-        return ui->Find<T>(name);
-    }
-    QPlainTextEdit* txtResults() const { return Find<QPlainTextEdit>("txtResults"); }
-
     // Runs the steps, checking the promises after each; a broken one fails
     // the test with the steps that led to it.
     void Run(const std::vector<Step>& steps, const std::string& replay);
-    Seen Look() const;
-    // Runs one step; false when its control is not on the page shown, so
-    // the user could not reach it and nothing was done.
-    bool Do(const Step& step);
     // The first broken promise after the step, or nothing.
-    std::optional<std::string> Broken(const Step& step, const Seen& before, const Seen& after);
-    std::optional<std::string> BrokenFiles() const;
-
-    void ClickOn(QWidget* widget, QPoint at)
-    {
-        QTest::mouseClick(ui->window->windowHandle(), Qt::LeftButton, {},
-                          widget->mapTo(ui->window.get(), at));
-    }
-    void Press(QKeyCombination key)
-    {
-        QTest::keyClick(ui->window->windowHandle(), key.key(), key.keyboardModifiers());
-    }
-    void TypeText(const QString& text)
-    {
-        QTest::sendKeyEvent(QTest::Click, ui->window->windowHandle(), Qt::Key_unknown, text,
-                            Qt::NoModifier);
-    }
-    // Runs `open`, which may open the Prizes window; reads its text and closes
-    // it. Keys reach the window system first, so the window may come a little
-    // after the key.
-    void CheckPrizes(const std::function<void()>& open)
-    {
-        bool shown = false;
-        {
-            QObject context;
-            testing::WhenModalShown<frmPrizes>(&context, [&](frmPrizes& window) {
-                shown = true;
-                auto* box = window.findChild<QPlainTextEdit*>(QStringLiteral("txtPrizes"));
-                prizesText_ = box ? box->toPlainText() : QString();
-                window.close();
-            });
-            open();
-        }
-        if (shown)
-            QApplication::setActiveWindow(ui->window.get());
-    }
-    // Keys, a click and typing on the main window while About blocks it.
-    void InputWhileBlocked(const Step& step, const Seen& before)
-    {
-        Press(kKeys[step.arg]);
-        ClickOn(ui->cmdGen(), ui->cmdGen()->rect().center());
-        Press(Qt::CTRL | Qt::Key_N);
-        TypeText(QStringLiteral("7"));
-        const Seen during = Look();
-        if (during.lines != before.lines || during.boxTexts != before.boxTexts ||
-            during.page != before.page || during.focus != before.focus)
-            whileAbout_ = "input reached the main window while About was open";
-    }
-    QString At(const QString& name) const { return folder_.filePath(name); }
-    QString OpenAnswerName(OpenAnswer answer) const
-    {
-        switch (answer) {
-        case OpenAnswer::Saved: return At(QStringLiteral("sets.txt"));
-        case OpenAnswer::OtherSaved: return At(QStringLiteral("other sets.txt"));
-        case OpenAnswer::TooFewSets: return At(QStringLiteral("too few.txt"));
-        case OpenAnswer::WrongLine: return At(QStringLiteral("wrong line.txt"));
-        case OpenAnswer::Cancel: return {};
-        case OpenAnswer::Folder: return At(QStringLiteral("folder"));
-        }
-        return {};
-    }
+    std::optional<std::string> Broken(const Step& step, const StepEvents& events,
+                                      const Seen& before, const Seen& after);
     // Checks an Open step against what the file named holds; counts the message it expects.
     // `opened` tells whether the file's sets were taken.
     std::optional<std::string> BrokenOpen(const Step& step, const Seen& before, const Seen& after,
                                           std::size_t& expectedMessages, bool& opened);
-    QByteArray ListBytes() const
-    {
-        QByteArray bytes;
-        for (int i = 0; i < ui->lstNums()->count(); ++i)
-            bytes += ui->lstNums()->item(i)->text().toUtf8() + "\r\n";
-        return bytes;
-    }
+    // Counts the one message a refusal shows and checks it is that refusal's.
+    std::optional<std::string> BrokenMessage(Refusal refusal, const char* what, const Seen& after,
+                                             std::size_t& expectedMessages);
 
     QTemporaryDir folder_;
     std::optional<WindowWithDoubles> ui;
+    std::optional<StepDriver> driver_;
     std::optional<QSignalSpy> generateClicks;
     std::optional<QSignalSpy> searchClicks;
     std::optional<QSignalSpy> newChoices;
     std::optional<QSignalSpy> prizesChoices;
-    // What the Prizes window showed in a step, if it opened.
-    std::optional<QString> prizesText_;
-    // What each name in the folder should hold; nothing for the folder.
-    std::map<QString, std::optional<QByteArray>> files_;
+    FolderModel files_{folder_.path()};
+    MessageModel messages_;
     QStringList lastShownNumbers{QStringList(6, QString())};
     // What a run went through, for its summary line.
     std::map<std::string, int> counts_;
-    // Set by a step that opens About: what the main window looked like
-    // while it was open, and whether it was.
-    std::optional<std::string> whileAbout_;
 };
 
-Seen WindowUse::Look() const
+std::optional<std::string> WindowUse::BrokenMessage(Refusal refusal, const char* what,
+                                                    const Seen& after,
+                                                    std::size_t& expectedMessages)
 {
-    Seen seen;
-    seen.page = ui->SSTab1()->CurrentIndex();
-    seen.focus = ui->window->focusWidget();
-    for (int i = 0; i < ui->lstNums()->count(); ++i)
-        seen.lines << ui->lstNums()->item(i)->text();
-    const QList<QListWidgetItem*> selected = ui->lstNums()->selectedItems();
-    seen.selectedRow = selected.isEmpty() ? -1 : ui->lstNums()->row(selected.front());
-    seen.commands = {ui->cmdGen()->isEnabled(), ui->Action("mnuSave")->isEnabled(),
-                     ui->Action("mnuExport")->isEnabled(), ui->cmdSearch()->isEnabled(),
-                     ui->Action("mnuPrizes")->isEnabled()};
-    seen.report = txtResults()->toPlainText();
-    seen.summary = Find<QLabel>("lblResults")->text();
-    for (std::size_t k = 0; k < kWinningBoxCount; ++k)
-        seen.boxTexts[k] = ui->Box("txtWinNums", k)->text().toStdString();
-    seen.boxLocks = testing::LockPattern(
-        [this](std::size_t k) { return ui->Box("txtWinNums", k)->isReadOnly(); });
-    seen.model = ui->window->Winning();
-    for (std::size_t i = 0; i < 6; ++i)
-        seen.numbers << ui->Box("textNums", i)->text();
-    seen.messages = ui->messages.shown.size();
-    seen.dialogs = ui->cmDiag.shown.size();
-    return seen;
+    ++expectedMessages;
+    if (after.messages != expectedMessages)
+        return std::string(what) + " did not show its one message";
+    return messages_.Broken(refusal, ui->messages.shown.back());
 }
 
-bool WindowUse::Do(const Step& step)
+std::optional<std::string> WindowUse::Broken(const Step& step, const StepEvents& events,
+                                             const Seen& before, const Seen& after)
 {
-    QApplication::clipboard()->clear();
-    switch (step.act) {
-    case Act::ClickGenerate:
-    case Act::ClickSearch: {
-        QPushButton* button = step.act == Act::ClickGenerate ? ui->cmdGen() : ui->cmdSearch();
-        if (!button->isVisible())
-            return false;
-        ClickOn(button, button->rect().center());
-        return true;
-    }
-    case Act::ClickList: {
-        if (!ui->lstNums()->isVisible())
-            return false;
-        QWidget* viewport = ui->lstNums()->viewport();
-        ClickOn(viewport, QPoint(viewport->width() / 2, step.arg % viewport->height()));
-        return true;
-    }
-    case Act::ClickTab: {
-        QTabBar* strip = ui->SSTab1()->Strip();
-        ClickOn(strip, strip->tabRect(step.arg).center());
-        return true;
-    }
-    case Act::ClickWinning: {
-        QLineEdit* box = ui->Box("txtWinNums", static_cast<std::size_t>(step.arg));
-        if (!box->isVisible())
-            return false;
-        ClickOn(box, box->rect().center());
-        return true;
-    }
-    case Act::ClickReport:
-        if (!txtResults()->isVisible())
-            return false;
-        ClickOn(txtResults()->viewport(), txtResults()->viewport()->rect().center());
-        return true;
-    case Act::Key:
-        if (kKeys[step.arg] == (Qt::CTRL | Qt::Key_K))
-            CheckPrizes([&] { Press(kKeys[step.arg]); });
-        else
-            Press(kKeys[step.arg]);
-        return true;
-    case Act::Prizes:
-        if (step.arg == 0)
-            CheckPrizes([this] { Press(Qt::CTRL | Qt::Key_K); });
-        else
-            CheckPrizes([this] { ui->Action("mnuPrizes")->trigger(); });
-        return true;
-    case Act::Type: TypeText(QString::fromUtf8(step.text)); return true;
-    case Act::Paste:
-        QApplication::clipboard()->setText(QString::fromUtf8(step.text));
-        Press(Qt::CTRL | Qt::Key_V);
-        return true;
-    case Act::New: Press(Qt::CTRL | Qt::Key_N); return true;
-    case Act::Save: {
-        const Answer answer = kSaveAnswers[step.arg];
-        QString name;
-        switch (answer) {
-        case Answer::Name:
-        case Answer::WriteFailsPartWay: name = At(QStringLiteral("sets.txt")); break;
-        case Answer::OtherName: name = At(QStringLiteral("other sets.txt")); break;
-        case Answer::Cancel: break;
-        case Answer::MissingFolder: name = At(QStringLiteral("no/such/folder/sets.txt")); break;
-        case Answer::FolderAsName: name = At(QStringLiteral("folder")); break;
-        }
-        ui->cmDiag.answers = {name};
-        std::optional<testing::FileSizeLimit> limit;
-        if (answer == Answer::WriteFailsPartWay)
-            limit.emplace(1000);
-        Press(Qt::CTRL | Qt::Key_S);
-        limit.reset();
-        ui->cmDiag.answers.clear();
-        return true;
-    }
-    case Act::Open: {
-        ui->cmDiag.answers = {OpenAnswerName(kOpenAnswers[step.arg])};
-        Press(Qt::CTRL | Qt::Key_O);
-        ui->cmDiag.answers.clear();
-        return true;
-    }
-    case Act::About: {
-        const Seen before = Look();
-        whileAbout_.reset();
-        const bool shown = testing::WhileModal([this] { ui->Action("mnuLotto")->trigger(); },
-                                               [&](QWidget&) { InputWhileBlocked(step, before); });
-        if (!shown)
-            whileAbout_ = "About did not wait for its window to close";
-        ++counts_["About shown"];
-        // The window manager gives the activation back to the main window.
-        QApplication::setActiveWindow(ui->window.get());
-        return true;
-    }
-    }
-    return true;
-}
-
-std::optional<std::string> WindowUse::BrokenFiles() const
-{
-    QStringList expected;
-    for (const auto& [name, content] : files_)
-        expected << name;
-    const QStringList names =
-        QDir(folder_.path())
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-    expected.sort();
-    if (names != expected)
-        return "the folder holds " + names.join(", ").toStdString() + " instead of " +
-               expected.join(", ").toStdString();
-    for (const auto& [name, content] : files_) {
-        if (!content)
-            continue;
-        QFile file(At(name));
-        if (!file.open(QIODevice::ReadOnly) || file.readAll() != *content)
-            return name.toStdString() + " does not hold what was last saved to it";
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> WindowUse::Broken(const Step& step, const Seen& before,
-                                             const Seen& after)
-{
-    if (whileAbout_)
-        return whileAbout_;
+    if (events.whileAbout)
+        return events.whileAbout;
 
     // The command state is one of the rows, and the list agrees with it.
     if (after.commands != kEmptyListState && after.commands != kGeneratedState)
@@ -635,12 +219,9 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const Seen& befor
             if (after.report != report || after.summary.toStdString() != result->summary)
                 return "the report or summary is not what SearchSets gives";
         } else {
-            ++expectedMessages;
-            if (after.messages != expectedMessages ||
-                ui->messages.shown.back().prompt !=
-                    "There was a problem with your numbers, please check them" ||
-                ui->messages.shown.back().title != "ERROR")
-                return "a refused search did not show its one message";
+            if (auto broken =
+                    BrokenMessage(Refusal::Search, "a refused search", after, expectedMessages))
+                return broken;
             if (after.report != before.report || after.summary != before.summary)
                 return "a refused search changed the report or summary";
         }
@@ -656,18 +237,15 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const Seen& befor
         const std::optional<Draw> draw = ReadDraw(before.model.Texts());
         ++counts_[draw ? "prizes shown" : "prizes refused"];
         if (draw) {
-            if (!prizesText_ || *prizesText_ != PrizesText(*draw, RankSets(table, *draw)))
+            if (!events.prizesText ||
+                *events.prizesText != PrizesText(*draw, RankSets(table, *draw)))
                 return "the Prizes window does not show the ranking of the draw";
         } else {
-            ++expectedMessages;
-            if (prizesText_)
+            if (events.prizesText)
                 return "the Prizes window opened for boxes that make no draw";
-            if (after.messages != expectedMessages ||
-                ui->messages.shown.back().prompt !=
-                    "Type six different numbers from 1 to 49 and a bonus number that is not one "
-                    "of them" ||
-                !ui->messages.shown.back().title.isEmpty())
-                return "refused prizes did not show their one message";
+            if (auto broken =
+                    BrokenMessage(Refusal::Prizes, "refused prizes", after, expectedMessages))
+                return broken;
         }
         if (after.lines != before.lines || after.selectedRow != before.selectedRow ||
             after.commands != before.commands || after.report != before.report ||
@@ -675,7 +253,7 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const Seen& befor
             after.boxLocks != before.boxLocks || after.numbers != before.numbers ||
             after.page != before.page || after.focus != before.focus)
             return "Check Prizes changed the main window";
-    } else if (prizesText_) {
+    } else if (events.prizesText) {
         return "the Prizes window opened without Check Prizes";
     }
 
@@ -685,24 +263,22 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const Seen& befor
         const bool enabled = before.commands == kGeneratedState;
         if (after.dialogs != before.dialogs + (enabled ? 1 : 0))
             return "the save dialog was not shown exactly when Save was enabled";
-        const Answer answer = kSaveAnswers[step.arg];
-        const bool fails = answer == Answer::MissingFolder || answer == Answer::FolderAsName ||
-                           answer == Answer::WriteFailsPartWay;
+        const SaveAnswer answer = kSaveAnswers[step.arg];
+        const bool fails = answer == SaveAnswer::MissingFolder ||
+                           answer == SaveAnswer::FolderAsName ||
+                           answer == SaveAnswer::WriteFailsPartWay;
         if (enabled && fails) {
-            ++expectedMessages;
-            if (after.messages != expectedMessages ||
-                ui->messages.shown.back().prompt != "Can't save that file, try again" ||
-                !ui->messages.shown.back().title.isEmpty())
-                return "a failed save did not show its one message";
+            if (auto broken =
+                    BrokenMessage(Refusal::Save, "a failed save", after, expectedMessages))
+                return broken;
         }
         if (enabled)
-            ++counts_[fails                      ? "saves failed"
-                      : answer == Answer::Cancel ? "saves cancelled"
-                                                 : "saves written"];
-        if (enabled && (answer == Answer::Name || answer == Answer::OtherName))
-            files_[answer == Answer::Name ? QStringLiteral("sets.txt")
-                                          : QStringLiteral("other sets.txt")] = ListBytes();
-        if (auto broken = BrokenFiles())
+            ++counts_[fails                          ? "saves failed"
+                      : answer == SaveAnswer::Cancel ? "saves cancelled"
+                                                     : "saves written"];
+        if (enabled && (answer == SaveAnswer::Name || answer == SaveAnswer::OtherName))
+            files_.Saved(NameOf(answer), after.lines);
+        if (auto broken = files_.Broken())
             return broken;
     }
     if (after.messages != expectedMessages)
@@ -727,39 +303,29 @@ std::optional<std::string> WindowUse::BrokenOpen(const Step& step, const Seen& b
     // Open is enabled in every state, so the dialog always shows; it writes no file.
     if (after.dialogs != before.dialogs + 1)
         return "Open did not show its dialog once";
-    if (auto broken = BrokenFiles())
+    if (auto broken = files_.Broken())
         return broken;
     const OpenAnswer answer = kOpenAnswers[step.arg];
-    const auto saved = answer == OpenAnswer::Saved ? files_.find(QStringLiteral("sets.txt"))
-                       : answer == OpenAnswer::OtherSaved
-                           ? files_.find(QStringLiteral("other sets.txt"))
-                           : files_.end();
-    std::optional<QString> message;
+    const std::optional<QStringList> saved = files_.SavedLines(NameOf(answer));
+    std::optional<Refusal> refusal;
     switch (answer) {
     case OpenAnswer::Saved:
     case OpenAnswer::OtherSaved:
-        if (saved == files_.end())
-            message = QStringLiteral("Can't open that file, try again");
+        if (!saved)
+            refusal = Refusal::Unreadable;
         break;
-    case OpenAnswer::TooFewSets:
-        message = QStringLiteral("Can't open that file: it holds 99 sets, not 100");
-        break;
-    case OpenAnswer::WrongLine:
-        message = QStringLiteral(
-            "Can't open that file: line 7 is not six different numbers from 1 to 49");
-        break;
+    case OpenAnswer::TooFewSets: refusal = Refusal::TooFewSets; break;
+    case OpenAnswer::WrongLine: refusal = Refusal::WrongLine; break;
     case OpenAnswer::Cancel: break;
-    case OpenAnswer::Folder: message = QStringLiteral("Can't open that file, try again"); break;
+    case OpenAnswer::Folder: refusal = Refusal::Unreadable; break;
     }
-    if (message) {
+    if (refusal) {
         ++counts_["opens refused"];
-        ++expectedMessages;
-        if (after.messages != expectedMessages || ui->messages.shown.back().prompt != *message ||
-            !ui->messages.shown.back().title.isEmpty())
-            return "a refused open did not show its one message";
+        if (auto broken = BrokenMessage(*refusal, "a refused open", after, expectedMessages))
+            return broken;
     }
-    if (message || answer == OpenAnswer::Cancel) {
-        counts_["opens cancelled"] += !message;
+    if (refusal || answer == OpenAnswer::Cancel) {
+        counts_["opens cancelled"] += !refusal;
         if (after.lines != before.lines || after.commands != before.commands ||
             after.selectedRow != before.selectedRow || after.report != before.report ||
             after.numbers != before.numbers)
@@ -767,12 +333,10 @@ std::optional<std::string> WindowUse::BrokenOpen(const Step& step, const Seen& b
         return std::nullopt;
     }
 
-    // The saved file's lines, as the save wrote them, are the list again.
+    // The lines the list held when the file was saved are the list again.
     opened = true;
     ++counts_["opens read"];
-    QStringList lines = QString::fromUtf8(*saved->second).split(QStringLiteral("\r\n"));
-    lines.removeLast();
-    if (after.lines != lines)
+    if (after.lines != *saved)
         return "the list does not hold the lines of the file opened";
     const SetTable& table = ui->window->Generator().Sets();
     for (std::size_t s = 0; s < kSetCount; ++s) {
@@ -790,15 +354,17 @@ void WindowUse::Run(const std::vector<Step>& steps, const std::string& replay)
 {
     std::size_t done = 0;
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        const Seen before = Look();
+        const Seen before = Look(*ui);
         generateClicks->clear();
         searchClicks->clear();
         newChoices->clear();
         prizesChoices->clear();
-        prizesText_.reset();
-        done += Do(steps[i]) ? 1 : 0;
-        const Seen after = Look();
-        if (const auto broken = Broken(steps[i], before, after)) {
+        StepEvents events;
+        done += driver_->Do(steps[i], events) ? 1 : 0;
+        if (steps[i].act == Act::About)
+            ++counts_["About shown"];
+        const Seen after = Look(*ui);
+        if (const auto broken = Broken(steps[i], events, before, after)) {
             std::ostringstream listed;
             for (std::size_t j = 0; j <= i; ++j)
                 listed << "    " << Described(steps[j]) << ",\n";
@@ -810,7 +376,7 @@ void WindowUse::Run(const std::vector<Step>& steps, const std::string& replay)
     std::cout << "[ use      ] " << steps.size() << " steps, " << done << " done";
     for (const auto& [what, count] : counts_)
         std::cout << ", " << what << " " << count;
-    const std::string locks = Look().boxLocks;
+    const std::string locks = Look(*ui).boxLocks;
     std::cout << ", boxes open " << std::count(locks.begin(), locks.end(), '.') << "\n";
 }
 
@@ -820,7 +386,8 @@ TEST_P(RandomUse, KeepsEveryPromiseAfterEveryStep)
 {
     const auto seed = static_cast<unsigned>(GetParam());
     ASSERT_NO_FATAL_FAILURE(Start(seed));
-    Run(StepsFor(seed), "replay: --gtest_filter=*RandomUse*/seed_" + std::to_string(seed));
+    Run(StepsFor(seed, kStepsPerRun),
+        "replay: --gtest_filter=*RandomUse*/seed_" + std::to_string(seed));
 }
 
 INSTANTIATE_TEST_SUITE_P(MainWindow, RandomUse, ::testing::Range(1, kSeeds + 1),
@@ -836,39 +403,6 @@ using test::PrintTo;
 
 const int kTab = KeyRow(QKeyCombination(Qt::Key_Tab));
 const int kSelectAll = KeyRow(Qt::CTRL | Qt::Key_A);
-
-std::vector<Step> EnterNumbers(std::initializer_list<const char*> numbers)
-{
-    std::vector<Step> steps;
-    int box = 0;
-    for (const char* number : numbers) {
-        steps.push_back({Act::ClickWinning, box++, {}});
-        steps.push_back({Act::Key, kSelectAll, {}});
-        steps.push_back({Act::Type, 0, number});
-        steps.push_back({Act::Key, kTab, {}});
-    }
-    return steps;
-}
-
-std::vector<Step> Joined(std::initializer_list<std::vector<Step>> parts)
-{
-    std::vector<Step> steps;
-    for (const std::vector<Step>& part : parts)
-        steps.insert(steps.end(), part.begin(), part.end());
-    return steps;
-}
-
-int OpenRow(OpenAnswer answer)
-{
-    return static_cast<int>(std::find(std::begin(kOpenAnswers), std::end(kOpenAnswers), answer) -
-                            std::begin(kOpenAnswers));
-}
-
-int SaveRow(Answer answer)
-{
-    return static_cast<int>(std::find(std::begin(kSaveAnswers), std::end(kSaveAnswers), answer) -
-                            std::begin(kSaveAnswers));
-}
 
 const FixedRun kFixedRuns[] = {
     {"prizes_in_each_state_for_a_draw_and_for_boxes_that_make_none",
@@ -901,15 +435,15 @@ const FixedRun kFixedRuns[] = {
       {Act::Key, kTab, {}}}},
     {"a_save_failing_part_way_keeps_the_file_saved_before",
      {{Act::ClickGenerate, 0, {}},
-      {Act::Save, SaveRow(Answer::Name), {}},
+      {Act::Save, SaveRow(SaveAnswer::Name), {}},
       {Act::New, 0, {}},
       {Act::ClickGenerate, 0, {}},
-      {Act::Save, SaveRow(Answer::WriteFailsPartWay), {}},
-      {Act::Save, SaveRow(Answer::OtherName), {}}}},
+      {Act::Save, SaveRow(SaveAnswer::WriteFailsPartWay), {}},
+      {Act::Save, SaveRow(SaveAnswer::OtherName), {}}}},
     {"a_saved_file_opened_after_new_is_searched_and_saved_again",
      Joined({{{Act::Open, OpenRow(OpenAnswer::Saved), {}},
               {Act::ClickGenerate, 0, {}},
-              {Act::Save, SaveRow(Answer::Name), {}},
+              {Act::Save, SaveRow(SaveAnswer::Name), {}},
               {Act::New, 0, {}},
               {Act::Open, OpenRow(OpenAnswer::Saved), {}},
               {Act::ClickList, 30, {}},
@@ -920,7 +454,7 @@ const FixedRun kFixedRuns[] = {
               {Act::Open, OpenRow(OpenAnswer::WrongLine), {}},
               {Act::Open, OpenRow(OpenAnswer::Cancel), {}},
               {Act::Open, OpenRow(OpenAnswer::Folder), {}},
-              {Act::Save, SaveRow(Answer::OtherName), {}},
+              {Act::Save, SaveRow(SaveAnswer::OtherName), {}},
               {Act::Open, OpenRow(OpenAnswer::OtherSaved), {}},
               {Act::ClickSearch, 0, {}}}})},
     {"search_clicked_from_a_box_sees_the_box_after_its_rules",
@@ -947,4 +481,4 @@ TEST_P(FixedUse, KeepsEveryPromiseAfterEveryStep)
 INSTANTIATE_TEST_SUITE_P(MainWindow, FixedUse, ::testing::ValuesIn(kFixedRuns), test::CaseName);
 
 }  // namespace
-}  // namespace lotto
+}  // namespace lotto::random_use
