@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "FormFonts.h"
+#include "FaceStandIns.h"
 #include "NamedCases.h"
 #include "SetLine.h"
 #include "TabContainer.h"
@@ -29,6 +29,9 @@
 namespace lotto {
 namespace {
 
+using testing::Face;
+using testing::kMsSansSerif;
+using testing::kVerdana;
 using testing::Name;
 using testing::RandomScript;
 using testing::WindowWithDoubles;
@@ -353,23 +356,23 @@ TEST_F(MainWindow, FitsTheScreenSoftwareCentresAreToldOfAtEveryScale)
 struct PlaceCase {
     const char* name;
     int left, top, width, height;
-    const char* family;
+    Face face;
     double points;
     bool bold;
 };
 
 const PlaceCase kPlaces[] = {
-    {"Label2", 3720, 720, 735, 255, "MS Sans Serif", 8.25, false},
-    {"textNums(0)", 840, 1020, 495, 495, "Verdana", 12, true},
-    {"textNums(5)", 3840, 1020, 495, 495, "Verdana", 12, true},
-    {"lstNums", 840, 1680, 3615, 6060, "Verdana", 9.75, true},
-    {"cmdGen", 2040, 7920, 1335, 495, "MS Sans Serif", 12, false},
-    {"Label1", 3720, 720, 735, 255, "MS Sans Serif", 8.25, false},
-    {"txtWinNums(0)", 240, 960, 495, 495, "MS Sans Serif", 12, true},
-    {"txtWinNums(6)", 3840, 960, 495, 495, "MS Sans Serif", 12, true},
-    {"cmdSearch", 3240, 1680, 1095, 495, "MS Sans Serif", 12, false},
-    {"lblResults", 120, 2160, 3735, 375, "MS Sans Serif", 12, true},
-    {"txtResults", 120, 2520, 4935, 6135, "MS Sans Serif", 9.75, false},
+    {"Label2", 3720, 720, 735, 255, kMsSansSerif, 8.25, false},
+    {"textNums(0)", 840, 1020, 495, 495, kVerdana, 12, true},
+    {"textNums(5)", 3840, 1020, 495, 495, kVerdana, 12, true},
+    {"lstNums", 840, 1680, 3615, 6060, kVerdana, 9.75, true},
+    {"cmdGen", 2040, 7920, 1335, 495, kMsSansSerif, 12, false},
+    {"Label1", 3720, 720, 735, 255, kMsSansSerif, 8.25, false},
+    {"txtWinNums(0)", 240, 960, 495, 495, kMsSansSerif, 12, true},
+    {"txtWinNums(6)", 3840, 960, 495, 495, kMsSansSerif, 12, true},
+    {"cmdSearch", 3240, 1680, 1095, 495, kMsSansSerif, 12, false},
+    {"lblResults", 120, 2160, 3735, 375, kMsSansSerif, 12, true},
+    {"txtResults", 120, 2520, 4935, 6135, kMsSansSerif, 9.75, false},
 };
 
 class ControlPlace : public MainWindow, public ::testing::WithParamInterface<PlaceCase> {};
@@ -383,12 +386,10 @@ TEST_P(ControlPlace, MatchesItsTwipRectangleAndFontAtEveryScale)
     EXPECT_EQ(QRect(topLeft, control->size()),
               QRect(TwipsToPixels(c.left), TwipsToPixels(c.top), TwipsToPixels(c.width),
                     TwipsToPixels(c.height)));
-    if (c.family) {
-        ui.ShowPageOf(*control);
-        EXPECT_EQ(control->font().family(), ResolvedFamily(c.family));
-        EXPECT_DOUBLE_EQ(control->font().pointSizeF(), c.points);
-        EXPECT_EQ(control->font().bold(), c.bold);
-    }
+    ui.ShowPageOf(*control);
+    EXPECT_TRUE(testing::DrawsIn(control->font(), c.face));
+    EXPECT_DOUBLE_EQ(control->font().pointSizeF(), c.points);
+    EXPECT_EQ(control->font().bold(), c.bold);
 }
 
 INSTANTIATE_TEST_SUITE_P(MainWindow, ControlPlace, ::testing::ValuesIn(kPlaces),
