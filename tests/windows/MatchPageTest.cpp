@@ -380,22 +380,5 @@ TEST_P(EmptyBoxSearch, ShowsTheErrorAndKeepsReportAndSummary)
 
 INSTANTIATE_TEST_SUITE_P(Search, EmptyBoxSearch, ::testing::ValuesIn(kEmptyBoxes), test::CaseName);
 
-TEST_F(SearchWindow, NewEmptiesTheReportAndKeepsBoxesLocksAndSummary)
-{
-    Enter({kBonusBox, "1"});  // a repeat: cleared, so the page shows an empty bonus
-    Enter({kBonusBox, "7"});
-    Click(ui.cmdSearch());
-    const QString summary = lblResults()->text();
-    const WinningTexts texts = BoxTexts();
-    const std::string locks = BoxLocks();
-
-    QTest::keyClick(ui.window.get(), Qt::Key_N, Qt::ControlModifier);
-    EXPECT_TRUE(txtResults()->toPlainText().isEmpty());
-    EXPECT_EQ(lblResults()->text(), summary);
-    EXPECT_EQ(BoxTexts(), texts);
-    EXPECT_EQ(BoxLocks(), locks);
-    EXPECT_EQ(ui.window->Winning().Texts(), texts);
-}
-
 }  // namespace
 }  // namespace lotto

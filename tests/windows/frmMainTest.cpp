@@ -182,42 +182,110 @@ TEST_F(ViewerWindow, ArrowKeysShowEachSetInTurn)
     EXPECT_EQ(ui.lstNums()->currentRow(), 98);
 }
 
-TEST_F(MainWindow, NewEmptiesTheListBoxesAndReportAndKeepsTheRest)
+// New from each state: the list, the six boxes and the report emptied, the
+// Generated commands off; the page in front, the winning boxes, the summary
+// and the table behind the list kept; and "Generate!" then lists a fresh run.
+struct NewCase {
+    const char* name;
+    std::function<void(const WindowWithDoubles&)> steps;
+    const char* summary;
+};
+
+const char* const kSummaryOfOneToSeven = "Search Results: 17 /100 found!";
+
+// The seven boxes filled with 1 to 7, box by box, and "Search" clicked.
+void SearchForOneToSeven(const WindowWithDoubles& ui)
 {
-    ui.Generate();
-    ui.SelectLine(3);
-    txtResults()->setPlainText("old report");
+    for (std::size_t k = 0; k < kWinningBoxCount; ++k) {
+        QTest::mouseClick(ui.WinningBox(k), Qt::LeftButton);
+        QTest::keyClicks(ui.WinningBox(k), QString::number(k + 1));
+    }
+    QTest::mouseClick(ui.cmdSearch(), Qt::LeftButton);
+}
+
+const NewCase kNewCases[] = {
+    {"on_opening", [](const WindowWithDoubles&) {}, "Search Results"},
+    {"after_a_run_with_a_line_shown",
+     [](const WindowWithDoubles& ui) {
+         ui.Generate();
+         ui.SelectLine(3);
+     },
+     "Search Results"},
+    {"after_a_search_on_the_match_page",
+     [](const WindowWithDoubles& ui) {
+         ui.Generate();
+         ui.SelectLine(3);
+         ui.SSTab1()->SetCurrentIndex(1);
+         SearchForOneToSeven(ui);
+     },
+     kSummaryOfOneToSeven},
+    {"after_new",
+     [](const WindowWithDoubles& ui) {
+         ui.Generate();
+         ui.SSTab1()->SetCurrentIndex(1);
+         SearchForOneToSeven(ui);
+         ui.ChooseNew();
+     },
+     kSummaryOfOneToSeven},
+};
+
+class NewRun : public MainWindow, public ::testing::WithParamInterface<NewCase> {
+protected:
+    QStringList BoxTexts() const
+    {
+        QStringList texts;
+        for (std::size_t k = 0; k < kWinningBoxCount; ++k)
+            texts << ui.WinningBox(k)->text();
+        return texts;
+    }
+    QStringList ModelTexts() const
+    {
+        QStringList texts;
+        for (const std::string& text : ui.window->Winning().Texts())
+            texts << QString::fromStdString(text);
+        return texts;
+    }
+    QList<bool> BoxLocks() const
+    {
+        QList<bool> locks;
+        for (std::size_t k = 0; k < kWinningBoxCount; ++k)
+            locks << ui.WinningBox(k)->isReadOnly();
+        return locks;
+    }
+};
+
+TEST_P(NewRun, EmptiesTheListBoxesAndReportAndKeepsTheRest)
+{
+    const NewCase& c = GetParam();
+    c.steps(ui);
+    ASSERT_EQ(lblResults()->text(), c.summary);
+    const int page = ui.SSTab1()->CurrentIndex();
+    const QStringList winning = BoxTexts();
+    const QList<bool> locks = BoxLocks();
     const SetTable table = ui.window->Generator().Sets();
-    ui.SSTab1()->SetCurrentIndex(1);
 
     ui.ChooseNew();
     EXPECT_EQ(ui.lstNums()->count(), 0);
     EXPECT_EQ(NumberTexts(), QStringList(6, QString()));
     EXPECT_TRUE(txtResults()->toPlainText().isEmpty());
-    EXPECT_EQ(lblResults()->text(), "Search Results");
     EXPECT_EQ(CommandState(), kEmptyListState);
-    EXPECT_EQ(ui.SSTab1()->CurrentIndex(), 1);
+    EXPECT_EQ(lblResults()->text(), c.summary);
+    EXPECT_EQ(ui.SSTab1()->CurrentIndex(), page);
+    EXPECT_EQ(BoxTexts(), winning);
+    EXPECT_EQ(ModelTexts(), winning);
+    EXPECT_EQ(BoxLocks(), locks);
     EXPECT_EQ(ui.window->Generator().Sets(), table);
 
-    ui.ChooseNew();
-    EXPECT_EQ(ui.lstNums()->count(), 0);
-    EXPECT_EQ(CommandState(), kEmptyListState);
-    EXPECT_EQ(ui.window->Generator().Sets(), table);
-}
-
-TEST_F(MainWindow, NewOnOpeningChangesNothingAndGenerateAfterNewListsAFreshRun)
-{
-    ui.ChooseNew();
-    EXPECT_EQ(CommandState(), kEmptyListState);
-    EXPECT_EQ(ui.lstNums()->count(), 0);
-    ui.Generate();
-    ui.ChooseNew();
     ui.Generate();
     EXPECT_EQ(ui.lstNums()->count(), 100);
+    EXPECT_NE(ui.window->Generator().Sets(), table);
     EXPECT_EQ(ui.lstNums()->item(0)->text().toStdString(),
               SetLine(ui.window->Generator().Sets()[0]));
     EXPECT_EQ(NumberTexts(), QStringList(6, QString()));
+    EXPECT_EQ(CommandState(), kGeneratedState);
 }
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, NewRun, ::testing::ValuesIn(kNewCases), test::CaseName);
 
 // Keys that must run nothing in a state, told apart by the entry they would run.
 struct InertKeyCase {
