@@ -347,22 +347,35 @@ TEST_F(MainWindow, MenusOfferTheirEntriesButNotTheHiddenOnes)
     EXPECT_EQ(ui.Action("mnuCopy")->shortcut(), QKeySequence("Ctrl+Shift+C"));
 }
 
-TEST_F(MainWindow, ExitEndsTheProgramWithoutAQuestion)
-{
-    ui.Generate();
-    ui.Action("mnuExit")->trigger();
-    EXPECT_EQ(ui.end.ends, 1);
-    EXPECT_TRUE(ui.messages.shown.empty());
-}
+// The two ways out end the program at once, with nothing asked first. File >
+// Exit asks the program's end, whose double here leaves the window open; the
+// close box closes the last window, which ends a Qt program by itself.
+struct EndCase {
+    const char* name;
+    std::function<void(const WindowWithDoubles&)> leave;
+    int endsAsked;
+    bool windowClosed;
+};
 
-TEST_F(MainWindow, CloseBoxClosesWithoutAQuestion)
+const EndCase kEnds[] = {
+    {"file_exit", [](const WindowWithDoubles& ui) { ui.Action("mnuExit")->trigger(); }, 1, false},
+    {"close_box", [](const WindowWithDoubles& ui) { EXPECT_TRUE(ui.window->close()); }, 0, true},
+};
+
+class Leaving : public MainWindow, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(Leaving, EndsWithoutAQuestion)
 {
+    const EndCase& c = GetParam();
     ui.Generate();
-    EXPECT_TRUE(ui.window->close());
-    EXPECT_FALSE(ui.window->isVisible());
+    c.leave(ui);
+    EXPECT_EQ(ui.end.ends, c.endsAsked);
+    EXPECT_EQ(!ui.window->isVisible(), c.windowClosed);
     EXPECT_TRUE(ui.messages.shown.empty());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, Leaving, ::testing::ValuesIn(kEnds), test::CaseName);
 
 TEST_F(MainWindow, TabWalksTheFirstPageInOrder)
 {
