@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "FormFonts.h"
+#include "FaceStandIns.h"
 #include "NamedCases.h"
 #include "Twips.h"
 #include "frmAbout.h"
@@ -141,7 +141,7 @@ TEST_P(AboutControl, StandsAtItsTwipRectangleInVerdanaAtEveryScale)
     EXPECT_EQ(control->geometry(), QRect(TwipsToPixels(c.left), TwipsToPixels(c.top),
                                          TwipsToPixels(c.width), TwipsToPixels(c.height)));
     const QFont font = control->font();
-    EXPECT_EQ(font.family(), ResolvedFamily(QStringLiteral("Verdana")));
+    EXPECT_TRUE(testing::DrawsIn(font, testing::kVerdana));
     EXPECT_DOUBLE_EQ(font.pointSizeF(), 9.75);
     EXPECT_EQ(font.weight(), QFont::Normal);
     EXPECT_FALSE(font.italic());
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(AboutWindow, AboutControl, ::testing::ValuesIn(kAboutCo
 TEST_F(AboutWindow, IsWhiteInVerdana)
 {
     EXPECT_EQ(window->palette().color(QPalette::Window), QColor(255, 255, 255));
-    EXPECT_EQ(window->font().family(), ResolvedFamily(QStringLiteral("Verdana")));
+    EXPECT_TRUE(testing::DrawsIn(window->font(), testing::kVerdana));
     EXPECT_DOUBLE_EQ(window->font().pointSizeF(), 9.75);
     EXPECT_EQ(window->font().weight(), QFont::Normal);
     const QImage shot = window->grab().toImage();

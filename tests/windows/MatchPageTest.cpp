@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include "EntryRuleCases.h"
-#include "MatchSearch.h"
 #include "NamedCases.h"
 #include "TabContainer.h"
 #include "WindowDoubles.h"
@@ -283,48 +282,70 @@ protected:
         ui.Generate();
         EnterAll(testing::Then(testing::FirstSix(), {{6, "7"}}));
     }
-
-    QStringList ReportLines() const { return txtResults()->toPlainText().split(u'\n'); }
 };
+
+// The scripted run counts 1, 2, ... 49 and round again, so set s holds the
+// six numbers from 6s + 1 on, taken modulo 49: set 0 is 1 to 6, set 8 is 49
+// and 1 to 5. The report shows one line per set, the file's CR LF as line ends.
+const QString kReportForOneToSeven = QStringLiteral("There were 6 numbers in set -> 0\n"
+                                                    "There were 5 numbers in set -> 8\n"
+                                                    "There were 4 numbers in set -> 16\n"
+                                                    "There were 3 numbers in set -> 17\n"
+                                                    "There were 3 numbers in set -> 24\n"
+                                                    "There were 4 numbers in set -> 25\n"
+                                                    "There were 5 numbers in set -> 33\n"
+                                                    "There were 6 numbers in set -> 41\n"
+                                                    "There were 6 numbers in set -> 49\n"
+                                                    "There were 5 numbers in set -> 57\n"
+                                                    "There were 4 numbers in set -> 65\n"
+                                                    "There were 3 numbers in set -> 66\n"
+                                                    "There were 3 numbers in set -> 73\n"
+                                                    "There were 4 numbers in set -> 74\n"
+                                                    "There were 5 numbers in set -> 82\n"
+                                                    "There were 6 numbers in set -> 90\n"
+                                                    "There were 6 numbers in set -> 98\n");
+
+// The same run with 25 as the bonus instead of 7.
+const QString kReportForOneToSixAnd25 = QStringLiteral("There were 6 numbers in set -> 0\n"
+                                                       "There were 5 numbers in set -> 8\n"
+                                                       "There were 4 numbers in set -> 16\n"
+                                                       "There were 3 numbers in set -> 24\n"
+                                                       "There were 3 numbers in set -> 25\n"
+                                                       "There were 4 numbers in set -> 33\n"
+                                                       "There were 5 numbers in set -> 41\n"
+                                                       "There were 6 numbers in set -> 49\n"
+                                                       "There were 5 numbers in set -> 57\n"
+                                                       "There were 4 numbers in set -> 65\n"
+                                                       "There were 3 numbers in set -> 73\n"
+                                                       "There were 3 numbers in set -> 74\n"
+                                                       "There were 4 numbers in set -> 82\n"
+                                                       "There were 5 numbers in set -> 90\n"
+                                                       "There were 6 numbers in set -> 98\n");
 
 TEST_F(SearchWindow, ShowsTheReportLineByLineAndTheSummary)
 {
     Click(ui.cmdSearch());
-    const auto expected = SearchSets(BoxTexts(), ui.window->Generator().Sets());
-    ASSERT_TRUE(expected.has_value());
-    // The scripted run counts 1, 2, 3 ... so set 0 holds 1 to 6.
-    ASSERT_TRUE(expected->report.starts_with("There were 6 numbers in set -> 0\r\n"));
-
-    QString shown = QString::fromStdString(expected->report);
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    EXPECT_EQ(txtResults()->toPlainText(), shown);
-    EXPECT_FALSE(txtResults()->toPlainText().contains(u'\r'));
-    EXPECT_EQ(lblResults()->text().toStdString(), expected->summary);
+    EXPECT_EQ(txtResults()->toPlainText(), kReportForOneToSeven);
+    EXPECT_EQ(lblResults()->text(), "Search Results: 17 /100 found!");
     EXPECT_TRUE(ui.messages.shown.empty());
 
     ClickReport();
     QTest::keyClick(txtResults(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(txtResults(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::clipboard()->text(), shown);
+    EXPECT_EQ(QApplication::clipboard()->text(), kReportForOneToSeven);
 }
 
 TEST_F(SearchWindow, ASecondSearchReplacesTheReport)
 {
     Click(ui.cmdSearch());
-    const QString first = txtResults()->toPlainText();
-    const QString firstSummary = lblResults()->text();
     Click(ui.cmdSearch());
-    EXPECT_EQ(txtResults()->toPlainText(), first);
-    EXPECT_EQ(lblResults()->text(), firstSummary);
+    EXPECT_EQ(txtResults()->toPlainText(), kReportForOneToSeven);
+    EXPECT_EQ(lblResults()->text(), "Search Results: 17 /100 found!");
 
-    Enter({kBonusBox, "49"});
+    Enter({kBonusBox, "25"});
     Click(ui.cmdSearch());
-    const auto expected = SearchSets(BoxTexts(), ui.window->Generator().Sets());
-    ASSERT_TRUE(expected.has_value());
-    EXPECT_NE(QString::fromStdString(expected->report), first);
-    EXPECT_EQ(ReportLines().size() - 1,
-              std::count(expected->report.begin(), expected->report.end(), '\n'));
-    EXPECT_EQ(lblResults()->text().toStdString(), expected->summary);
+    EXPECT_EQ(txtResults()->toPlainText(), kReportForOneToSixAnd25);
+    EXPECT_EQ(lblResults()->text(), "Search Results: 15 /100 found!");
 }
 
 // An empty box stops the search with the message, before anything changes.
@@ -358,23 +379,6 @@ TEST_P(EmptyBoxSearch, ShowsTheErrorAndKeepsReportAndSummary)
 }
 
 INSTANTIATE_TEST_SUITE_P(Search, EmptyBoxSearch, ::testing::ValuesIn(kEmptyBoxes), test::CaseName);
-
-TEST_F(SearchWindow, NewEmptiesTheReportAndKeepsBoxesLocksAndSummary)
-{
-    Enter({kBonusBox, "1"});  // a repeat: cleared, so the page shows an empty bonus
-    Enter({kBonusBox, "7"});
-    Click(ui.cmdSearch());
-    const QString summary = lblResults()->text();
-    const WinningTexts texts = BoxTexts();
-    const std::string locks = BoxLocks();
-
-    QTest::keyClick(ui.window.get(), Qt::Key_N, Qt::ControlModifier);
-    EXPECT_TRUE(txtResults()->toPlainText().isEmpty());
-    EXPECT_EQ(lblResults()->text(), summary);
-    EXPECT_EQ(BoxTexts(), texts);
-    EXPECT_EQ(BoxLocks(), locks);
-    EXPECT_EQ(ui.window->Winning().Texts(), texts);
-}
 
 }  // namespace
 }  // namespace lotto

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
+#include "CountedRun.h"
 #include "FileSizeLimit.h"
 #include "GeneratePageState.h"
 #ifndef _WIN32
 #include "PipeHangGuard.h"
 #endif
 #include "NamedCases.h"
-#include "SetLine.h"
 #include "TabContainer.h"
 #include "WindowDoubles.h"
 
@@ -30,6 +30,7 @@
 namespace lotto {
 namespace {
 
+using testing::CountedRunFile;
 using testing::FileSizeLimit;
 #ifndef _WIN32
 using testing::PipeHangGuard;
@@ -96,15 +97,6 @@ protected:
         ui.Action("mnuExport")->trigger();
     }
 
-    // The bytes a save of the list as it stands must write.
-    QByteArray ListBytes() const
-    {
-        QByteArray bytes;
-        for (int i = 0; i < ui.lstNums()->count(); ++i)
-            bytes += ui.lstNums()->item(i)->text().toLatin1() + "\r\n";
-        return bytes;
-    }
-
     WindowState State() const { return testing::GeneratePageStateOf(ui); }
 
     QTemporaryDir folder_;
@@ -122,9 +114,8 @@ TEST_F(SaveWindow, WritesTheListsLinesWithCrLfAndChangesNothingOnScreen)
 
     Save(At("sets.txt"));
     const QByteArray bytes = Read(At("sets.txt")).value_or("missing");
-    ASSERT_EQ(bytes.size(), static_cast<qsizetype>(kSetsFileSize));
-    EXPECT_EQ(bytes, ListBytes());
-    EXPECT_TRUE(bytes.endsWith("01     02     03     04     05     06     \r\n"));
+    EXPECT_EQ(bytes, CountedRunFile().left(99 * testing::kCountedLineSize) +
+                         "01     02     03     04     05     06     \r\n");
     EXPECT_TRUE(ui.messages.shown.empty());
     ASSERT_EQ(ui.cmDiag.shown.size(), 1u);
     EXPECT_EQ(ui.cmDiag.shown[0].fileName, QString());
@@ -165,18 +156,22 @@ TEST_P(SaveToName, LeavesOneCopyOfTheLinesUnderThatName)
     ui.Generate();
     for (int i = 0; i < c.saves; ++i)
         Save(At(name));
-    EXPECT_EQ(Read(At(name)), ListBytes());
+    EXPECT_EQ(Read(At(name)), CountedRunFile());
     EXPECT_EQ(NamesInFolder(), QStringList{name});
     EXPECT_TRUE(ui.messages.shown.empty());
+    // Each save starts the dialog without the last name.
+    for (const testing::DialogShow& shown : ui.cmDiag.shown)
+        EXPECT_EQ(shown.fileName, QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(SaveSets, SaveToName, ::testing::ValuesIn(kNames), test::CaseName);
 
-// Saves that cannot be done: the message once, the old file intact, no new
-// file, the window as it was, and a save elsewhere works right after.
+// Saves that cannot be done, and the cancel: the message once (none for the
+// cancel), the old file intact, no new file, the window as it was, and a save
+// elsewhere works right after.
 struct FailureCase {
     const char* name;
-    QString path;         // in the test folder, which holds a folder "folder"
+    QString path;         // in the test folder, which holds a folder "folder"; empty: cancel
     const char* oldFile;  // made beforehand, holding kOldContent
     QFile::Permissions oldPermissions;
     bool writeFailsPartWay;
@@ -190,6 +185,7 @@ const QFile::Permissions kReadOnly =
 
 // clang-format off
 const FailureCase kFailures[] = {
+    {"cancel", QString(), "sets.txt", kReadWrite, false},
     {"missing_folder", QStringLiteral("no/such/folder/sets.txt"), nullptr, {}, false},
     {"folder_given_as_the_path", QStringLiteral("folder"), nullptr, {}, false},
     {"read_only_file", QStringLiteral("sets.txt"), "sets.txt", kReadOnly, false},
@@ -213,7 +209,7 @@ const FailureCase kFailures[] = {
 
 class FailedSave : public SaveWindow, public ::testing::WithParamInterface<FailureCase> {};
 
-TEST_P(FailedSave, ShowsTheMessageOnceAndLeavesEverythingAsItWas)
+TEST_P(FailedSave, ShowsTheMessageOnceUnlessCancelledAndLeavesEverythingAsItWas)
 {
     const FailureCase& c = GetParam();
     ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("folder")));
@@ -236,20 +232,24 @@ TEST_P(FailedSave, ShowsTheMessageOnceAndLeavesEverythingAsItWas)
 
     if (c.writeFailsPartWay)
         limit_.emplace(1000);
+    const QString answer = c.path.isEmpty() ? QString() : At(c.path);
 #ifdef _WIN32
-    Save(At(c.path));
+    Save(answer);
 #else
     {
         PipeHangGuard guard(QFile::encodeName(At(c.path)).toStdString());
-        Save(At(c.path));
+        Save(answer);
         EXPECT_FALSE(guard.Fired()) << "the save waited on the pipe until the test read it";
     }
 #endif
     limit_.reset();
 
-    ASSERT_EQ(ui.messages.shown.size(), 1u);
-    EXPECT_EQ(ui.messages.shown[0].prompt, kFailureMessage);
-    EXPECT_EQ(ui.messages.shown[0].title, QString());
+    const std::size_t messages = c.path.isEmpty() ? 0 : 1;
+    ASSERT_EQ(ui.messages.shown.size(), messages);
+    if (messages != 0) {
+        EXPECT_EQ(ui.messages.shown[0].prompt, kFailureMessage);
+        EXPECT_EQ(ui.messages.shown[0].title, QString());
+    }
     if (c.oldFile) {
         EXPECT_EQ(Read(At(c.oldFile)), kOldContent);
         // The *User flags answer for this process (root may write anything); compare the mode bits.
@@ -265,30 +265,13 @@ TEST_P(FailedSave, ShowsTheMessageOnceAndLeavesEverythingAsItWas)
     EXPECT_EQ(State(), before);
 
     Save(At("after.txt"));
-    EXPECT_EQ(ui.messages.shown.size(), 1u);
-    EXPECT_EQ(Read(At("after.txt")), ListBytes());
+    EXPECT_EQ(ui.messages.shown.size(), messages);
+    EXPECT_EQ(Read(At("after.txt")), CountedRunFile());
+    ASSERT_EQ(ui.cmDiag.shown.size(), 2u);
+    EXPECT_EQ(ui.cmDiag.shown[1].fileName, QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(SaveSets, FailedSave, ::testing::ValuesIn(kFailures), test::CaseName);
-
-TEST_F(SaveWindow, CancelTouchesNothing)
-{
-    ui.Generate();
-    Save(At("sets.txt"));
-    Put(At("sets.txt"), kOldContent);
-    const WindowState before = State();
-
-    Save(QString());
-    Export(QString());
-    EXPECT_EQ(Read(At("sets.txt")), kOldContent);
-    EXPECT_EQ(NamesInFolder(), QStringList{"sets.txt"});
-    EXPECT_TRUE(ui.messages.shown.empty());
-    EXPECT_EQ(State(), before);
-    // Each command starts the dialog without the last name, so a cancel never reuses it.
-    ASSERT_EQ(ui.cmDiag.shown.size(), 3u);
-    EXPECT_EQ(ui.cmDiag.shown[1].fileName, QString());
-    EXPECT_EQ(ui.cmDiag.shown[2].fileName, QString());
-}
 
 TEST_F(SaveWindow, AfterNewAndASecondRunWritesTheSecondRunsLines)
 {
@@ -297,22 +280,22 @@ TEST_F(SaveWindow, AfterNewAndASecondRunWritesTheSecondRunsLines)
     ui.ChooseNew();
     ui.Generate();
     Save(At("second.txt"));
-    const QByteArray second = ListBytes();
-    ASSERT_NE(Read(At("first.txt")), second);
-    EXPECT_EQ(Read(At("second.txt")), second);
-    EXPECT_EQ(second.size(), static_cast<qsizetype>(kSetsFileSize));
+    EXPECT_EQ(Read(At("first.txt")), CountedRunFile(0));
+    // The script counts on where the first run stopped, 600 numbers later.
+    EXPECT_EQ(Read(At("second.txt")), CountedRunFile(600 / 6));
 }
 
 // The export: an empty file under the name as given, and never a message.
 struct ExportCase {
     const char* name;
-    QString path;
+    QString path;  // empty: cancel
     bool oldFile;
     bool created;
 };
 
 const ExportCase kExports[] = {
     {"creates_an_empty_file", QStringLiteral("page.htm"), false, true},
+    {"cancel_makes_nothing", QString(), false, false},
     {"empties_an_existing_file", QStringLiteral("page.htm"), true, true},
     {"no_extension_is_added", QStringLiteral("page"), false, true},
     {"missing_folder_is_silent", QStringLiteral("no/such/page.htm"), false, false},
@@ -331,7 +314,7 @@ TEST_P(ExportSets, MakesAnEmptyFileAndShowsNothing)
     ui.SelectLine(7);
     const WindowState before = State();
 
-    Export(At(c.path));
+    Export(c.path.isEmpty() ? QString() : At(c.path));
     if (c.created) {
         EXPECT_EQ(Read(At(c.path)), QByteArray());
     }

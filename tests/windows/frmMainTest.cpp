@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "FormFonts.h"
+#include "FaceStandIns.h"
 #include "NamedCases.h"
 #include "SetLine.h"
 #include "TabContainer.h"
@@ -29,6 +29,9 @@
 namespace lotto {
 namespace {
 
+using testing::Face;
+using testing::kMsSansSerif;
+using testing::kVerdana;
 using testing::Name;
 using testing::RandomScript;
 using testing::WindowWithDoubles;
@@ -179,42 +182,110 @@ TEST_F(ViewerWindow, ArrowKeysShowEachSetInTurn)
     EXPECT_EQ(ui.lstNums()->currentRow(), 98);
 }
 
-TEST_F(MainWindow, NewEmptiesTheListBoxesAndReportAndKeepsTheRest)
+// New from each state: the list, the six boxes and the report emptied, the
+// Generated commands off; the page in front, the winning boxes, the summary
+// and the table behind the list kept; and "Generate!" then lists a fresh run.
+struct NewCase {
+    const char* name;
+    std::function<void(const WindowWithDoubles&)> steps;
+    const char* summary;
+};
+
+const char* const kSummaryOfOneToSeven = "Search Results: 17 /100 found!";
+
+// The seven boxes filled with 1 to 7, box by box, and "Search" clicked.
+void SearchForOneToSeven(const WindowWithDoubles& ui)
 {
-    ui.Generate();
-    ui.SelectLine(3);
-    txtResults()->setPlainText("old report");
+    for (std::size_t k = 0; k < kWinningBoxCount; ++k) {
+        QTest::mouseClick(ui.WinningBox(k), Qt::LeftButton);
+        QTest::keyClicks(ui.WinningBox(k), QString::number(k + 1));
+    }
+    QTest::mouseClick(ui.cmdSearch(), Qt::LeftButton);
+}
+
+const NewCase kNewCases[] = {
+    {"on_opening", [](const WindowWithDoubles&) {}, "Search Results"},
+    {"after_a_run_with_a_line_shown",
+     [](const WindowWithDoubles& ui) {
+         ui.Generate();
+         ui.SelectLine(3);
+     },
+     "Search Results"},
+    {"after_a_search_on_the_match_page",
+     [](const WindowWithDoubles& ui) {
+         ui.Generate();
+         ui.SelectLine(3);
+         ui.SSTab1()->SetCurrentIndex(1);
+         SearchForOneToSeven(ui);
+     },
+     kSummaryOfOneToSeven},
+    {"after_new",
+     [](const WindowWithDoubles& ui) {
+         ui.Generate();
+         ui.SSTab1()->SetCurrentIndex(1);
+         SearchForOneToSeven(ui);
+         ui.ChooseNew();
+     },
+     kSummaryOfOneToSeven},
+};
+
+class NewRun : public MainWindow, public ::testing::WithParamInterface<NewCase> {
+protected:
+    QStringList BoxTexts() const
+    {
+        QStringList texts;
+        for (std::size_t k = 0; k < kWinningBoxCount; ++k)
+            texts << ui.WinningBox(k)->text();
+        return texts;
+    }
+    QStringList ModelTexts() const
+    {
+        QStringList texts;
+        for (const std::string& text : ui.window->Winning().Texts())
+            texts << QString::fromStdString(text);
+        return texts;
+    }
+    QList<bool> BoxLocks() const
+    {
+        QList<bool> locks;
+        for (std::size_t k = 0; k < kWinningBoxCount; ++k)
+            locks << ui.WinningBox(k)->isReadOnly();
+        return locks;
+    }
+};
+
+TEST_P(NewRun, EmptiesTheListBoxesAndReportAndKeepsTheRest)
+{
+    const NewCase& c = GetParam();
+    c.steps(ui);
+    ASSERT_EQ(lblResults()->text(), c.summary);
+    const int page = ui.SSTab1()->CurrentIndex();
+    const QStringList winning = BoxTexts();
+    const QList<bool> locks = BoxLocks();
     const SetTable table = ui.window->Generator().Sets();
-    ui.SSTab1()->SetCurrentIndex(1);
 
     ui.ChooseNew();
     EXPECT_EQ(ui.lstNums()->count(), 0);
     EXPECT_EQ(NumberTexts(), QStringList(6, QString()));
     EXPECT_TRUE(txtResults()->toPlainText().isEmpty());
-    EXPECT_EQ(lblResults()->text(), "Search Results");
     EXPECT_EQ(CommandState(), kEmptyListState);
-    EXPECT_EQ(ui.SSTab1()->CurrentIndex(), 1);
+    EXPECT_EQ(lblResults()->text(), c.summary);
+    EXPECT_EQ(ui.SSTab1()->CurrentIndex(), page);
+    EXPECT_EQ(BoxTexts(), winning);
+    EXPECT_EQ(ModelTexts(), winning);
+    EXPECT_EQ(BoxLocks(), locks);
     EXPECT_EQ(ui.window->Generator().Sets(), table);
 
-    ui.ChooseNew();
-    EXPECT_EQ(ui.lstNums()->count(), 0);
-    EXPECT_EQ(CommandState(), kEmptyListState);
-    EXPECT_EQ(ui.window->Generator().Sets(), table);
-}
-
-TEST_F(MainWindow, NewOnOpeningChangesNothingAndGenerateAfterNewListsAFreshRun)
-{
-    ui.ChooseNew();
-    EXPECT_EQ(CommandState(), kEmptyListState);
-    EXPECT_EQ(ui.lstNums()->count(), 0);
-    ui.Generate();
-    ui.ChooseNew();
     ui.Generate();
     EXPECT_EQ(ui.lstNums()->count(), 100);
+    EXPECT_NE(ui.window->Generator().Sets(), table);
     EXPECT_EQ(ui.lstNums()->item(0)->text().toStdString(),
               SetLine(ui.window->Generator().Sets()[0]));
     EXPECT_EQ(NumberTexts(), QStringList(6, QString()));
+    EXPECT_EQ(CommandState(), kGeneratedState);
 }
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, NewRun, ::testing::ValuesIn(kNewCases), test::CaseName);
 
 // Keys that must run nothing in a state, told apart by the entry they would run.
 struct InertKeyCase {
@@ -276,22 +347,35 @@ TEST_F(MainWindow, MenusOfferTheirEntriesButNotTheHiddenOnes)
     EXPECT_EQ(ui.Action("mnuCopy")->shortcut(), QKeySequence("Ctrl+Shift+C"));
 }
 
-TEST_F(MainWindow, ExitEndsTheProgramWithoutAQuestion)
-{
-    ui.Generate();
-    ui.Action("mnuExit")->trigger();
-    EXPECT_EQ(ui.end.ends, 1);
-    EXPECT_TRUE(ui.messages.shown.empty());
-}
+// The two ways out end the program at once, with nothing asked first. File >
+// Exit asks the program's end, whose double here leaves the window open; the
+// close box closes the last window, which ends a Qt program by itself.
+struct EndCase {
+    const char* name;
+    std::function<void(const WindowWithDoubles&)> leave;
+    int endsAsked;
+    bool windowClosed;
+};
 
-TEST_F(MainWindow, CloseBoxClosesWithoutAQuestion)
+const EndCase kEnds[] = {
+    {"file_exit", [](const WindowWithDoubles& ui) { ui.Action("mnuExit")->trigger(); }, 1, false},
+    {"close_box", [](const WindowWithDoubles& ui) { EXPECT_TRUE(ui.window->close()); }, 0, true},
+};
+
+class Leaving : public MainWindow, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(Leaving, EndsWithoutAQuestion)
 {
+    const EndCase& c = GetParam();
     ui.Generate();
-    EXPECT_TRUE(ui.window->close());
-    EXPECT_FALSE(ui.window->isVisible());
+    c.leave(ui);
+    EXPECT_EQ(ui.end.ends, c.endsAsked);
+    EXPECT_EQ(!ui.window->isVisible(), c.windowClosed);
     EXPECT_TRUE(ui.messages.shown.empty());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, Leaving, ::testing::ValuesIn(kEnds), test::CaseName);
 
 TEST_F(MainWindow, TabWalksTheFirstPageInOrder)
 {
@@ -353,23 +437,23 @@ TEST_F(MainWindow, FitsTheScreenSoftwareCentresAreToldOfAtEveryScale)
 struct PlaceCase {
     const char* name;
     int left, top, width, height;
-    const char* family;
+    Face face;
     double points;
     bool bold;
 };
 
 const PlaceCase kPlaces[] = {
-    {"Label2", 3720, 720, 735, 255, "MS Sans Serif", 8.25, false},
-    {"textNums(0)", 840, 1020, 495, 495, "Verdana", 12, true},
-    {"textNums(5)", 3840, 1020, 495, 495, "Verdana", 12, true},
-    {"lstNums", 840, 1680, 3615, 6060, "Verdana", 9.75, true},
-    {"cmdGen", 2040, 7920, 1335, 495, "MS Sans Serif", 12, false},
-    {"Label1", 3720, 720, 735, 255, "MS Sans Serif", 8.25, false},
-    {"txtWinNums(0)", 240, 960, 495, 495, "MS Sans Serif", 12, true},
-    {"txtWinNums(6)", 3840, 960, 495, 495, "MS Sans Serif", 12, true},
-    {"cmdSearch", 3240, 1680, 1095, 495, "MS Sans Serif", 12, false},
-    {"lblResults", 120, 2160, 3735, 375, "MS Sans Serif", 12, true},
-    {"txtResults", 120, 2520, 4935, 6135, "MS Sans Serif", 9.75, false},
+    {"Label2", 3720, 720, 735, 255, kMsSansSerif, 8.25, false},
+    {"textNums(0)", 840, 1020, 495, 495, kVerdana, 12, true},
+    {"textNums(5)", 3840, 1020, 495, 495, kVerdana, 12, true},
+    {"lstNums", 840, 1680, 3615, 6060, kVerdana, 9.75, true},
+    {"cmdGen", 2040, 7920, 1335, 495, kMsSansSerif, 12, false},
+    {"Label1", 3720, 720, 735, 255, kMsSansSerif, 8.25, false},
+    {"txtWinNums(0)", 240, 960, 495, 495, kMsSansSerif, 12, true},
+    {"txtWinNums(6)", 3840, 960, 495, 495, kMsSansSerif, 12, true},
+    {"cmdSearch", 3240, 1680, 1095, 495, kMsSansSerif, 12, false},
+    {"lblResults", 120, 2160, 3735, 375, kMsSansSerif, 12, true},
+    {"txtResults", 120, 2520, 4935, 6135, kMsSansSerif, 9.75, false},
 };
 
 class ControlPlace : public MainWindow, public ::testing::WithParamInterface<PlaceCase> {};
@@ -383,12 +467,10 @@ TEST_P(ControlPlace, MatchesItsTwipRectangleAndFontAtEveryScale)
     EXPECT_EQ(QRect(topLeft, control->size()),
               QRect(TwipsToPixels(c.left), TwipsToPixels(c.top), TwipsToPixels(c.width),
                     TwipsToPixels(c.height)));
-    if (c.family) {
-        ui.ShowPageOf(*control);
-        EXPECT_EQ(control->font().family(), ResolvedFamily(c.family));
-        EXPECT_DOUBLE_EQ(control->font().pointSizeF(), c.points);
-        EXPECT_EQ(control->font().bold(), c.bold);
-    }
+    ui.ShowPageOf(*control);
+    EXPECT_TRUE(testing::DrawsIn(control->font(), c.face));
+    EXPECT_DOUBLE_EQ(control->font().pointSizeF(), c.points);
+    EXPECT_EQ(control->font().bold(), c.bold);
 }
 
 INSTANTIATE_TEST_SUITE_P(MainWindow, ControlPlace, ::testing::ValuesIn(kPlaces),
