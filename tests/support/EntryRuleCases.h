@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "NamedCases.h"
 #include "WinningBoxes.h"
 
 #include <cstddef>
@@ -28,10 +29,7 @@ struct EntryRuleCase {
     const char* locks;
 };
 
-inline void PrintTo(const EntryRuleCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+using test::PrintTo;
 
 inline std::string LockPattern(const auto& isLocked)
 {

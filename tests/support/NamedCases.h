@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 namespace lotto::test {
 
@@ -25,7 +27,36 @@ void PrintTo(const Row& row, std::ostream* os)
     *os << row.name;
 }
 
-// The last argument of INSTANTIATE_TEST_SUITE_P for a table of named rows.
-inline constexpr auto CaseName = [](const auto& info) { return std::string(info.param.name); };
+namespace detail {
+
+// A row's name, or the names of a ::testing::Combine tuple's rows joined by "_".
+template <typename Param>
+std::string NameOf(const Param& param)
+{
+    if constexpr (NamedRow<Param>) {
+        return std::string(param.name);
+    } else {
+        return std::apply(
+            [](const auto&... rows) {
+                std::string joined;
+                ((joined += (joined.empty() ? "" : "_") + NameOf(rows)), ...);
+                return joined;
+            },
+            param);
+    }
+}
+
+}  // namespace detail
+
+// The last argument of INSTANTIATE_TEST_SUITE_P for a table of named rows (or
+// a Combine of such tables). GoogleTest takes only letters, digits and "_" in
+// a name, so a row may be named after a control array's element, as
+// "textNums(0)", and its test is then named "textNums0".
+inline constexpr auto CaseName = [](const auto& info) {
+    std::string name = detail::NameOf(info.param);
+    std::erase_if(
+        name, [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)) && ch != '_'; });
+    return name;
+};
 
 }  // namespace lotto::test
