@@ -7,7 +7,6 @@
 #include <QList>
 #include <QStringList>
 
-#include <array>
 #include <ostream>
 
 namespace lotto::testing {
@@ -20,7 +19,7 @@ struct GeneratePageState {
     QList<int> selectedRows;
     QStringList boxes;
     SetTable table;
-    std::array<bool, 4> commands;
+    CommandFlags commands;
     int page;
     bool operator==(const GeneratePageState&) const = default;
 };
@@ -28,15 +27,12 @@ struct GeneratePageState {
 inline GeneratePageState GeneratePageStateOf(const WindowWithDoubles& ui)
 {
     GeneratePageState state{};
-    for (int i = 0; i < ui.lstNums()->count(); ++i)
-        state.lines << ui.lstNums()->item(i)->text();
+    state.lines = ui.ListLines();
     for (const QModelIndex& index : ui.lstNums()->selectionModel()->selectedRows())
         state.selectedRows << index.row();
-    for (std::size_t i = 0; i < 6; ++i)
-        state.boxes << ui.Box("textNums", i)->text();
+    state.boxes = ui.NumberTexts();
     state.table = ui.window->Generator().Sets();
-    state.commands = {ui.cmdGen()->isEnabled(), ui.Action("mnuSave")->isEnabled(),
-                      ui.Action("mnuExport")->isEnabled(), ui.cmdSearch()->isEnabled()};
+    state.commands = ui.CommandState();
     state.page = ui.SSTab1()->CurrentIndex();
     return state;
 }

@@ -49,12 +49,10 @@ protected:
         QApplication::clipboard()->clear();
     }
 
-    QPlainTextEdit* txtResults() const { return ui.Find<QPlainTextEdit>("txtResults"); }
-    QLabel* lblResults() const { return ui.Find<QLabel>("lblResults"); }
     QWidget* Focus() const { return QApplication::focusWidget(); }
 
     void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-    void ClickReport() { QTest::mouseClick(txtResults()->viewport(), Qt::LeftButton); }
+    void ClickReport() { QTest::mouseClick(ui.txtResults()->viewport(), Qt::LeftButton); }
 
     // Into box k by mouse, its text replaced by typing; the box stays focused.
     void TypeInto(std::size_t k, const char* typed)
@@ -82,20 +80,6 @@ protected:
             Enter(entry);
     }
 
-    WinningTexts BoxTexts() const
-    {
-        WinningTexts texts;
-        for (std::size_t k = 0; k < kWinningBoxCount; ++k)
-            texts[k] = ui.WinningBox(k)->text().toStdString();
-        return texts;
-    }
-
-    std::string BoxLocks() const
-    {
-        return testing::LockPattern(
-            [this](std::size_t k) { return ui.WinningBox(k)->isReadOnly(); });
-    }
-
     WindowWithDoubles ui;
     std::unique_ptr<QWidget> otherWindow;
 };
@@ -108,8 +92,8 @@ TEST_P(EntryRulesThroughTheBoxes, LeaveTheBoxesAsExpected)
 {
     const EntryRuleCase& c = GetParam();
     EnterAll(c.entries);
-    EXPECT_EQ(BoxTexts(), c.texts);
-    EXPECT_EQ(BoxLocks(), c.locks);
+    EXPECT_EQ(ui.WinningBoxTexts(), c.texts);
+    EXPECT_EQ(ui.WinningBoxLocks(), c.locks);
     const WinningBoxes& model = ui.window->Winning();
     EXPECT_EQ(model.Texts(), c.texts);
     EXPECT_EQ(testing::LockPattern([&](std::size_t k) { return model.Locked(k); }), c.locks);
@@ -232,7 +216,7 @@ TEST_P(Typing, KeepsWhatTheBoxTakes)
     ClickReport();
     EXPECT_EQ(ui.WinningBox(c.box)->text(), c.kept);
     EXPECT_EQ(ui.window->Winning().Text(c.box), c.kept);
-    EXPECT_EQ(BoxLocks(), c.locks);
+    EXPECT_EQ(ui.WinningBoxLocks(), c.locks);
 }
 
 INSTANTIATE_TEST_SUITE_P(WinningBoxes, Typing, ::testing::ValuesIn(kTypingCases), test::CaseName);
@@ -284,47 +268,47 @@ protected:
         EnterAll(testing::Then(testing::FirstSix(), {{6, "7"}}));
     }
 
-    QStringList ReportLines() const { return txtResults()->toPlainText().split(u'\n'); }
+    QStringList ReportLines() const { return ui.txtResults()->toPlainText().split(u'\n'); }
 };
 
 TEST_F(SearchWindow, ShowsTheReportLineByLineAndTheSummary)
 {
     Click(ui.cmdSearch());
-    const auto expected = SearchSets(BoxTexts(), ui.window->Generator().Sets());
+    const auto expected = SearchSets(ui.WinningBoxTexts(), ui.window->Generator().Sets());
     ASSERT_TRUE(expected.has_value());
     // The scripted run counts 1, 2, 3 ... so set 0 holds 1 to 6.
     ASSERT_TRUE(expected->report.starts_with("There were 6 numbers in set -> 0\r\n"));
 
     QString shown = QString::fromStdString(expected->report);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    EXPECT_EQ(txtResults()->toPlainText(), shown);
-    EXPECT_FALSE(txtResults()->toPlainText().contains(u'\r'));
-    EXPECT_EQ(lblResults()->text().toStdString(), expected->summary);
+    EXPECT_EQ(ui.txtResults()->toPlainText(), shown);
+    EXPECT_FALSE(ui.txtResults()->toPlainText().contains(u'\r'));
+    EXPECT_EQ(ui.lblResults()->text().toStdString(), expected->summary);
     EXPECT_TRUE(ui.messages.shown.empty());
 
     ClickReport();
-    QTest::keyClick(txtResults(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(txtResults(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(ui.txtResults(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(ui.txtResults(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), shown);
 }
 
 TEST_F(SearchWindow, ASecondSearchReplacesTheReport)
 {
     Click(ui.cmdSearch());
-    const QString first = txtResults()->toPlainText();
-    const QString firstSummary = lblResults()->text();
+    const QString first = ui.txtResults()->toPlainText();
+    const QString firstSummary = ui.lblResults()->text();
     Click(ui.cmdSearch());
-    EXPECT_EQ(txtResults()->toPlainText(), first);
-    EXPECT_EQ(lblResults()->text(), firstSummary);
+    EXPECT_EQ(ui.txtResults()->toPlainText(), first);
+    EXPECT_EQ(ui.lblResults()->text(), firstSummary);
 
     Enter({kBonusBox, "49"});
     Click(ui.cmdSearch());
-    const auto expected = SearchSets(BoxTexts(), ui.window->Generator().Sets());
+    const auto expected = SearchSets(ui.WinningBoxTexts(), ui.window->Generator().Sets());
     ASSERT_TRUE(expected.has_value());
     EXPECT_NE(QString::fromStdString(expected->report), first);
     EXPECT_EQ(ReportLines().size() - 1,
               std::count(expected->report.begin(), expected->report.end(), '\n'));
-    EXPECT_EQ(lblResults()->text().toStdString(), expected->summary);
+    EXPECT_EQ(ui.lblResults()->text().toStdString(), expected->summary);
 }
 
 // An empty box stops the search with the message, before anything changes.
@@ -344,8 +328,8 @@ class EmptyBoxSearch : public SearchWindow, public ::testing::WithParamInterface
 TEST_P(EmptyBoxSearch, ShowsTheErrorAndKeepsReportAndSummary)
 {
     Click(ui.cmdSearch());
-    const QString report = txtResults()->toPlainText();
-    const QString summary = lblResults()->text();
+    const QString report = ui.txtResults()->toPlainText();
+    const QString summary = ui.lblResults()->text();
     ASSERT_FALSE(report.isEmpty());
 
     Enter({GetParam().emptied, ""});
@@ -353,8 +337,8 @@ TEST_P(EmptyBoxSearch, ShowsTheErrorAndKeepsReportAndSummary)
     ASSERT_EQ(ui.messages.shown.size(), 1u);
     EXPECT_EQ(ui.messages.shown[0].prompt, kProblem);
     EXPECT_EQ(ui.messages.shown[0].title, "ERROR");
-    EXPECT_EQ(txtResults()->toPlainText(), report);
-    EXPECT_EQ(lblResults()->text(), summary);
+    EXPECT_EQ(ui.txtResults()->toPlainText(), report);
+    EXPECT_EQ(ui.lblResults()->text(), summary);
 }
 
 INSTANTIATE_TEST_SUITE_P(Search, EmptyBoxSearch, ::testing::ValuesIn(kEmptyBoxes), test::CaseName);
@@ -364,15 +348,15 @@ TEST_F(SearchWindow, NewEmptiesTheReportAndKeepsBoxesLocksAndSummary)
     Enter({kBonusBox, "1"});  // a repeat: cleared, so the page shows an empty bonus
     Enter({kBonusBox, "7"});
     Click(ui.cmdSearch());
-    const QString summary = lblResults()->text();
-    const WinningTexts texts = BoxTexts();
-    const std::string locks = BoxLocks();
+    const QString summary = ui.lblResults()->text();
+    const WinningTexts texts = ui.WinningBoxTexts();
+    const std::string locks = ui.WinningBoxLocks();
 
     QTest::keyClick(ui.window.get(), Qt::Key_N, Qt::ControlModifier);
-    EXPECT_TRUE(txtResults()->toPlainText().isEmpty());
-    EXPECT_EQ(lblResults()->text(), summary);
-    EXPECT_EQ(BoxTexts(), texts);
-    EXPECT_EQ(BoxLocks(), locks);
+    EXPECT_TRUE(ui.txtResults()->toPlainText().isEmpty());
+    EXPECT_EQ(ui.lblResults()->text(), summary);
+    EXPECT_EQ(ui.WinningBoxTexts(), texts);
+    EXPECT_EQ(ui.WinningBoxLocks(), locks);
     EXPECT_EQ(ui.window->Winning().Texts(), texts);
 }
 

@@ -29,6 +29,8 @@
 namespace lotto {
 namespace {
 
+using testing::kEmptyListState;
+using testing::kGeneratedState;
 using testing::Name;
 using testing::RandomScript;
 using testing::WindowWithDoubles;
@@ -41,37 +43,16 @@ protected:
 
     void TearDown() override { ui.window.reset(); }
 
-    QPlainTextEdit* txtResults() const { return ui.Find<QPlainTextEdit>("txtResults"); }
-    QLabel* lblResults() const { return ui.Find<QLabel>("lblResults"); }
-
-    QStringList NumberTexts() const
-    {
-        QStringList texts;
-        for (int i = 0; i < 6; ++i)
-            texts << ui.Box("textNums", i)->text();
-        return texts;
-    }
-
-    // Enabled flags of "Generate!", Save, Export and "Search".
-    std::array<bool, 4> CommandState() const
-    {
-        return {ui.cmdGen()->isEnabled(), ui.Action("mnuSave")->isEnabled(),
-                ui.Action("mnuExport")->isEnabled(), ui.cmdSearch()->isEnabled()};
-    }
-
-    static constexpr std::array<bool, 4> kEmptyListState{true, false, false, false};
-    static constexpr std::array<bool, 4> kGeneratedState{false, true, true, true};
-
     WindowWithDoubles ui;
 };
 
 TEST_F(MainWindow, OpensInTheInitialState)
 {
-    EXPECT_EQ(CommandState(), kEmptyListState);
+    EXPECT_EQ(ui.CommandState(), kEmptyListState);
     EXPECT_EQ(ui.lstNums()->count(), 0);
-    EXPECT_EQ(NumberTexts(), QStringList(6, QString()));
-    EXPECT_TRUE(txtResults()->toPlainText().isEmpty());
-    EXPECT_EQ(lblResults()->text(), "Search Results");
+    EXPECT_EQ(ui.NumberTexts(), QStringList(6, QString()));
+    EXPECT_TRUE(ui.txtResults()->toPlainText().isEmpty());
+    EXPECT_EQ(ui.lblResults()->text(), "Search Results");
     for (int i = 0; i < 7; ++i) {
         EXPECT_TRUE(ui.WinningBox(i)->text().isEmpty()) << i;
         EXPECT_EQ(ui.WinningBox(i)->isReadOnly(), i >= 1 && i <= 5) << i;
@@ -89,9 +70,9 @@ TEST_F(MainWindow, GenerateListsTheTableAndSwitchesCommands)
                   SetLine(ui.window->Generator().Sets()[static_cast<std::size_t>(k)]))
             << "line " << k;
     }
-    EXPECT_EQ(CommandState(), kGeneratedState);
+    EXPECT_EQ(ui.CommandState(), kGeneratedState);
     EXPECT_TRUE(ui.lstNums()->selectedItems().isEmpty());
-    EXPECT_EQ(NumberTexts(), QStringList(6, QString()));
+    EXPECT_EQ(ui.NumberTexts(), QStringList(6, QString()));
 }
 
 // The greyed "Generate!" says what brings it back, where a user rests the
@@ -156,11 +137,11 @@ TEST_F(ViewerWindow, MouseSelectionShowsTheSetWithoutLeadingZeros)
 {
     ui.Generate();
     ui.SelectLine(0);
-    EXPECT_EQ(NumberTexts(), (QStringList{"7", "12", "23", "31", "40", "45"}));
+    EXPECT_EQ(ui.NumberTexts(), (QStringList{"7", "12", "23", "31", "40", "45"}));
     EXPECT_EQ(ui.Box("textNums", 5)->palette().color(QPalette::Text), QColor(255, 0, 0));
     ui.SelectLine(1);
-    EXPECT_EQ(NumberTexts(), (QStringList{"3", "9", "27", "33", "41", "2"}));
-    EXPECT_EQ(CommandState(), kGeneratedState);
+    EXPECT_EQ(ui.NumberTexts(), (QStringList{"3", "9", "27", "33", "41", "2"}));
+    EXPECT_EQ(ui.CommandState(), kGeneratedState);
 }
 
 TEST_F(ViewerWindow, ArrowKeysShowEachSetInTurn)
@@ -168,7 +149,7 @@ TEST_F(ViewerWindow, ArrowKeysShowEachSetInTurn)
     ui.Generate();
     ui.SelectLine(0);
     QTest::keyClick(ui.lstNums(), Qt::Key_Down);
-    EXPECT_EQ(NumberTexts(), (QStringList{"3", "9", "27", "33", "41", "2"}));
+    EXPECT_EQ(ui.NumberTexts(), (QStringList{"3", "9", "27", "33", "41", "2"}));
     for (int row = 2; row < 100; ++row) {
         QTest::keyClick(ui.lstNums(), Qt::Key_Down);
         const Set& set = ui.window->Generator().Sets()[static_cast<std::size_t>(row)];
@@ -183,29 +164,29 @@ TEST_F(MainWindow, NewEmptiesTheListBoxesAndReportAndKeepsTheRest)
 {
     ui.Generate();
     ui.SelectLine(3);
-    txtResults()->setPlainText("old report");
+    ui.txtResults()->setPlainText("old report");
     const SetTable table = ui.window->Generator().Sets();
     ui.SSTab1()->SetCurrentIndex(1);
 
     ui.ChooseNew();
     EXPECT_EQ(ui.lstNums()->count(), 0);
-    EXPECT_EQ(NumberTexts(), QStringList(6, QString()));
-    EXPECT_TRUE(txtResults()->toPlainText().isEmpty());
-    EXPECT_EQ(lblResults()->text(), "Search Results");
-    EXPECT_EQ(CommandState(), kEmptyListState);
+    EXPECT_EQ(ui.NumberTexts(), QStringList(6, QString()));
+    EXPECT_TRUE(ui.txtResults()->toPlainText().isEmpty());
+    EXPECT_EQ(ui.lblResults()->text(), "Search Results");
+    EXPECT_EQ(ui.CommandState(), kEmptyListState);
     EXPECT_EQ(ui.SSTab1()->CurrentIndex(), 1);
     EXPECT_EQ(ui.window->Generator().Sets(), table);
 
     ui.ChooseNew();
     EXPECT_EQ(ui.lstNums()->count(), 0);
-    EXPECT_EQ(CommandState(), kEmptyListState);
+    EXPECT_EQ(ui.CommandState(), kEmptyListState);
     EXPECT_EQ(ui.window->Generator().Sets(), table);
 }
 
 TEST_F(MainWindow, NewOnOpeningChangesNothingAndGenerateAfterNewListsAFreshRun)
 {
     ui.ChooseNew();
-    EXPECT_EQ(CommandState(), kEmptyListState);
+    EXPECT_EQ(ui.CommandState(), kEmptyListState);
     EXPECT_EQ(ui.lstNums()->count(), 0);
     ui.Generate();
     ui.ChooseNew();
@@ -213,7 +194,7 @@ TEST_F(MainWindow, NewOnOpeningChangesNothingAndGenerateAfterNewListsAFreshRun)
     EXPECT_EQ(ui.lstNums()->count(), 100);
     EXPECT_EQ(ui.lstNums()->item(0)->text().toStdString(),
               SetLine(ui.window->Generator().Sets()[0]));
-    EXPECT_EQ(NumberTexts(), QStringList(6, QString()));
+    EXPECT_EQ(ui.NumberTexts(), QStringList(6, QString()));
 }
 
 // Keys that must run nothing in a state, told apart by the entry they would run.
