@@ -11,9 +11,9 @@
 
 namespace lotto::testing {
 
-// What the Generate page shows, the sets behind it, the states of its
-// commands (Generate, Save, Export, Search) and the page on top: all that a
-// save must leave as it found it, and what an Open replaces.
+// What the Generate page shows, the sets behind it, the command state and
+// the page on top: all that a save must leave as it found it, and what an
+// Open replaces.
 struct GeneratePageState {
     QStringList lines;
     QList<int> selectedRows;

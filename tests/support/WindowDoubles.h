@@ -120,11 +120,13 @@ public:
     int shown = 0;
 };
 
-// The Enabled flags of "Generate!", Save, Export and "Search", in this order.
-using CommandFlags = std::array<bool, 4>;
+// The Enabled flags of the commands that follow a generation run, in this
+// order: "Generate!", Save, Export, "Search", then Check Prizes, Print and
+// Copy, which need a full list as Save does.
+using CommandFlags = std::array<bool, 7>;
 // Initial and After New: the list is empty.
-inline constexpr CommandFlags kEmptyListState{true, false, false, false};
-inline constexpr CommandFlags kGeneratedState{false, true, true, true};
+inline constexpr CommandFlags kEmptyListState{true, false, false, false, false, false, false};
+inline constexpr CommandFlags kGeneratedState{false, true, true, true, true, true, true};
 
 // A main window with scripted services, built fresh for each test.
 struct WindowWithDoubles {
@@ -165,8 +167,13 @@ struct WindowWithDoubles {
 
     CommandFlags CommandState() const
     {
-        return {cmdGen()->isEnabled(), Action("mnuSave")->isEnabled(),
-                Action("mnuExport")->isEnabled(), cmdSearch()->isEnabled()};
+        return {cmdGen()->isEnabled(),
+                Action("mnuSave")->isEnabled(),
+                Action("mnuExport")->isEnabled(),
+                cmdSearch()->isEnabled(),
+                Action("mnuPrizes")->isEnabled(),
+                Action("mnuPrint")->isEnabled(),
+                Action("mnuCopy")->isEnabled()};
     }
     // The list's lines, in list order.
     QStringList ListLines() const
