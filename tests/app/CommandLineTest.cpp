@@ -5,6 +5,7 @@
 // says no display could be opened, and status 1).
 #include "NamedCases.h"
 #include "SetsFileSamples.h"
+#include "TempFolder.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -14,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -163,22 +163,18 @@ class CommandLine : public ::testing::TestWithParam<CommandLineCase> {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/lotto-command-line-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder_ = pattern;
         std::ofstream(folder_ / "good.txt", std::ios::binary) << testing::SampleFile();
         std::ofstream(folder_ / "bad.txt", std::ios::binary)
             << testing::SampleFileWithLine(3, "01 02 03 04 05 50");
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
-    fs::path folder_;
+    test::TempFolder folder_{"lotto-command-line"};
 };
 
 TEST_P(CommandLine, AnswersWithTheRightTextStreamAndStatus)
 {
     const CommandLineCase& c = GetParam();
-    const Finished finished = RunProgram(folder_, c.arguments);
+    const Finished finished = RunProgram(folder_.Path(), c.arguments);
     EXPECT_EQ(finished.status, c.status);
     if (c.match == Output::Exactly)
         EXPECT_EQ(finished.out, c.out);
@@ -192,10 +188,8 @@ INSTANTIATE_TEST_SUITE_P(Program, CommandLine, ::testing::ValuesIn(kCases), test
 // The help names every option and command a user can reach, with its key.
 TEST(CommandLineHelp, NamesTheOptionsTheFileAndTheCommands)
 {
-    char pattern[] = "/tmp/lotto-command-line-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    const Finished finished = RunProgram(pattern, {"--help"});
-    fs::remove_all(pattern);
+    const test::TempFolder folder("lotto-command-line");
+    const Finished finished = RunProgram(folder.Path(), {"--help"});
     for (const char* named :
          {"--help", "-h", "--version", "FILE", "New Lotto Sets (Ctrl+N)",
           "Open Lotto\nSets... (Ctrl+O)", "Save Lotto Sets (Ctrl+S)", "Check Prizes... (Ctrl+K)",

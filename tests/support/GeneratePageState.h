@@ -7,20 +7,19 @@
 #include <QList>
 #include <QStringList>
 
-#include <array>
 #include <ostream>
 
 namespace lotto::testing {
 
-// What the Generate page shows, the sets behind it, the states of its
-// commands (Generate, Save, Export, Search) and the page on top: all that a
-// save must leave as it found it, and what an Open replaces.
+// What the Generate page shows, the sets behind it, the command state and
+// the page on top: all that a save must leave as it found it, and what an
+// Open replaces.
 struct GeneratePageState {
     QStringList lines;
     QList<int> selectedRows;
     QStringList boxes;
     SetTable table;
-    std::array<bool, 4> commands;
+    CommandFlags commands;
     int page;
     bool operator==(const GeneratePageState&) const = default;
 };
@@ -28,15 +27,12 @@ struct GeneratePageState {
 inline GeneratePageState GeneratePageStateOf(const WindowWithDoubles& ui)
 {
     GeneratePageState state{};
-    for (int i = 0; i < ui.lstNums()->count(); ++i)
-        state.lines << ui.lstNums()->item(i)->text();
+    state.lines = ui.ListLines();
     for (const QModelIndex& index : ui.lstNums()->selectionModel()->selectedRows())
         state.selectedRows << index.row();
-    for (std::size_t i = 0; i < 6; ++i)
-        state.boxes << ui.Box("textNums", i)->text();
+    state.boxes = ui.NumberTexts();
     state.table = ui.window->Generator().Sets();
-    state.commands = {ui.cmdGen()->isEnabled(), ui.Action("mnuSave")->isEnabled(),
-                      ui.Action("mnuExport")->isEnabled(), ui.cmdSearch()->isEnabled()};
+    state.commands = ui.CommandState();
     state.page = ui.SSTab1()->CurrentIndex();
     return state;
 }

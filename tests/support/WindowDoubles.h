@@ -1,25 +1,33 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "EntryRuleCases.h"
 #include "FormServices.h"
+#include "Number.h"
 #include "RandomScript.h"
 #include "TabContainer.h"
+#include "WinningBoxes.h"
 #include "frmMain.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPageSize>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 
+#include <array>
 #include <deque>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace lotto::testing {
@@ -112,6 +120,14 @@ public:
     int shown = 0;
 };
 
+// The Enabled flags of the commands that follow a generation run, in this
+// order: "Generate!", Save, Export, "Search", then Check Prizes, Print and
+// Copy, which need a full list as Save does.
+using CommandFlags = std::array<bool, 7>;
+// Initial and After New: the list is empty.
+inline constexpr CommandFlags kEmptyListState{true, false, false, false, false, false, false};
+inline constexpr CommandFlags kGeneratedState{false, true, true, true, true, true, true};
+
 // A main window with scripted services, built fresh for each test.
 struct WindowWithDoubles {
     explicit WindowWithDoubles(RandomScript script = {}) : random(std::move(script))
@@ -143,6 +159,51 @@ struct WindowWithDoubles {
         return Find<QLineEdit>(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i));
     }
     QLineEdit* WinningBox(std::size_t k) const { return Box("txtWinNums", k); }
+    QPlainTextEdit* txtResults() const
+    {
+        return Find<QPlainTextEdit>(QStringLiteral("txtResults"));
+    }
+    QLabel* lblResults() const { return Find<QLabel>(QStringLiteral("lblResults")); }
+
+    CommandFlags CommandState() const
+    {
+        return {cmdGen()->isEnabled(),
+                Action("mnuSave")->isEnabled(),
+                Action("mnuExport")->isEnabled(),
+                cmdSearch()->isEnabled(),
+                Action("mnuPrizes")->isEnabled(),
+                Action("mnuPrint")->isEnabled(),
+                Action("mnuCopy")->isEnabled()};
+    }
+    // The list's lines, in list order.
+    QStringList ListLines() const
+    {
+        QStringList lines;
+        for (int i = 0; i < lstNums()->count(); ++i)
+            lines << lstNums()->item(i)->text();
+        return lines;
+    }
+    // The six boxes of the set viewer, "textNums(0)" to "textNums(5)".
+    QStringList NumberTexts() const
+    {
+        QStringList texts;
+        for (std::size_t i = 0; i < kNumbersPerSet; ++i)
+            texts << Box("textNums", i)->text();
+        return texts;
+    }
+    // The winning boxes as the user sees them: their texts, and their locks
+    // as 'L' (locked) or '.' from box 0 to the bonus.
+    WinningTexts WinningBoxTexts() const
+    {
+        WinningTexts texts;
+        for (std::size_t k = 0; k < kWinningBoxCount; ++k)
+            texts[k] = WinningBox(k)->text().toStdString();
+        return texts;
+    }
+    std::string WinningBoxLocks() const
+    {
+        return LockPattern([this](std::size_t k) { return WinningBox(k)->isReadOnly(); });
+    }
 
     // A mouse click on "Generate!", from whichever page is in front.
     void Generate() const

@@ -352,7 +352,7 @@ TEST_F(AccessibleMainWindow, ValuesFollowWhatTheWindowShows)
         QTest::keyClicks(box, QString::fromLatin1(draw[i]));
     }
     QTest::mouseClick(window.Main().cmdSearch(), Qt::LeftButton);
-    const QString summary = window.Main().Find<QLabel>("lblResults")->text();
+    const QString summary = window.Main().lblResults()->text();
     ASSERT_NE(summary, "Search Results");
     EXPECT_EQ(Spoken(Node("lblResults")), summary);
     EXPECT_TRUE(Node("txtResults")

@@ -50,7 +50,7 @@ protected:
         QTest::keyClick(ui.WinningBox(k), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(ui.WinningBox(k), Qt::Key_V, Qt::ControlModifier);
         took = ui.WinningBox(k)->text();
-        QTest::mouseClick(ui.Find<QPlainTextEdit>("txtResults")->viewport(), Qt::LeftButton);
+        QTest::mouseClick(ui.txtResults()->viewport(), Qt::LeftButton);
     }
 
     // Whether the seven boxes show the window's own model, text and lock.

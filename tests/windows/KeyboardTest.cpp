@@ -108,7 +108,7 @@ TEST_P(PageKey, SwitchesPagesAndKeepsTheFocusInSight)
     }
     // A report longer than its box, which could take the page keys to scroll.
     if (c.page == 1)
-        ui.Find<QPlainTextEdit>("txtResults")->setPlainText(QStringLiteral("line\n").repeated(60));
+        ui.txtResults()->setPlainText(QStringLiteral("line\n").repeated(60));
     ui.SSTab1()->SetCurrentIndex(c.page);
     QWidget* control = Control(c.control);
     ASSERT_NE(control, nullptr);
@@ -241,9 +241,7 @@ TEST_F(KeyboardRun, GeneratesViewsMatchesSavesAndStartsAfresh)
     Key(Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_EQ(Name(QApplication::focusWidget()), "cmdSearch");
     Key(Qt::Key_Space);
-    EXPECT_TRUE(ui.Find<QPlainTextEdit>("txtResults")
-                    ->toPlainText()
-                    .startsWith("There were 3 numbers in set -> 0\n"));
+    EXPECT_TRUE(ui.txtResults()->toPlainText().startsWith("There were 3 numbers in set -> 0\n"));
     EXPECT_TRUE(ui.messages.shown.empty());
 
     Key(Qt::Key_S, Qt::ControlModifier);

@@ -48,12 +48,10 @@ protected:
         QApplication::clipboard()->clear();
     }
 
-    QPlainTextEdit* txtResults() const { return ui.Find<QPlainTextEdit>("txtResults"); }
-    QLabel* lblResults() const { return ui.Find<QLabel>("lblResults"); }
     QWidget* Focus() const { return QApplication::focusWidget(); }
 
     void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-    void ClickReport() { QTest::mouseClick(txtResults()->viewport(), Qt::LeftButton); }
+    void ClickReport() { QTest::mouseClick(ui.txtResults()->viewport(), Qt::LeftButton); }
 
     // Into box k by mouse, its text replaced by typing; the box stays focused.
     void TypeInto(std::size_t k, const char* typed)
@@ -81,20 +79,6 @@ protected:
             Enter(entry);
     }
 
-    WinningTexts BoxTexts() const
-    {
-        WinningTexts texts;
-        for (std::size_t k = 0; k < kWinningBoxCount; ++k)
-            texts[k] = ui.WinningBox(k)->text().toStdString();
-        return texts;
-    }
-
-    std::string BoxLocks() const
-    {
-        return testing::LockPattern(
-            [this](std::size_t k) { return ui.WinningBox(k)->isReadOnly(); });
-    }
-
     WindowWithDoubles ui;
     std::unique_ptr<QWidget> otherWindow;
 };
@@ -107,8 +91,8 @@ TEST_P(EntryRulesThroughTheBoxes, LeaveTheBoxesAsExpected)
 {
     const EntryRuleCase& c = GetParam();
     EnterAll(c.entries);
-    EXPECT_EQ(BoxTexts(), c.texts);
-    EXPECT_EQ(BoxLocks(), c.locks);
+    EXPECT_EQ(ui.WinningBoxTexts(), c.texts);
+    EXPECT_EQ(ui.WinningBoxLocks(), c.locks);
     const WinningBoxes& model = ui.window->Winning();
     EXPECT_EQ(model.Texts(), c.texts);
     EXPECT_EQ(testing::LockPattern([&](std::size_t k) { return model.Locked(k); }), c.locks);
@@ -231,7 +215,7 @@ TEST_P(Typing, KeepsWhatTheBoxTakes)
     ClickReport();
     EXPECT_EQ(ui.WinningBox(c.box)->text(), c.kept);
     EXPECT_EQ(ui.window->Winning().Text(c.box), c.kept);
-    EXPECT_EQ(BoxLocks(), c.locks);
+    EXPECT_EQ(ui.WinningBoxLocks(), c.locks);
 }
 
 INSTANTIATE_TEST_SUITE_P(WinningBoxes, Typing, ::testing::ValuesIn(kTypingCases), test::CaseName);
@@ -325,13 +309,13 @@ const QString kReportForOneToSixAnd25 = QStringLiteral("There were 6 numbers in 
 TEST_F(SearchWindow, ShowsTheReportLineByLineAndTheSummary)
 {
     Click(ui.cmdSearch());
-    EXPECT_EQ(txtResults()->toPlainText(), kReportForOneToSeven);
-    EXPECT_EQ(lblResults()->text(), "Search Results: 17 /100 found!");
+    EXPECT_EQ(ui.txtResults()->toPlainText(), kReportForOneToSeven);
+    EXPECT_EQ(ui.lblResults()->text(), "Search Results: 17 /100 found!");
     EXPECT_TRUE(ui.messages.shown.empty());
 
     ClickReport();
-    QTest::keyClick(txtResults(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(txtResults(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(ui.txtResults(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(ui.txtResults(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), kReportForOneToSeven);
 }
 
@@ -339,13 +323,13 @@ TEST_F(SearchWindow, ASecondSearchReplacesTheReport)
 {
     Click(ui.cmdSearch());
     Click(ui.cmdSearch());
-    EXPECT_EQ(txtResults()->toPlainText(), kReportForOneToSeven);
-    EXPECT_EQ(lblResults()->text(), "Search Results: 17 /100 found!");
+    EXPECT_EQ(ui.txtResults()->toPlainText(), kReportForOneToSeven);
+    EXPECT_EQ(ui.lblResults()->text(), "Search Results: 17 /100 found!");
 
     Enter({kBonusBox, "25"});
     Click(ui.cmdSearch());
-    EXPECT_EQ(txtResults()->toPlainText(), kReportForOneToSixAnd25);
-    EXPECT_EQ(lblResults()->text(), "Search Results: 15 /100 found!");
+    EXPECT_EQ(ui.txtResults()->toPlainText(), kReportForOneToSixAnd25);
+    EXPECT_EQ(ui.lblResults()->text(), "Search Results: 15 /100 found!");
 }
 
 // An empty box stops the search with the message, before anything changes.
@@ -365,8 +349,8 @@ class EmptyBoxSearch : public SearchWindow, public ::testing::WithParamInterface
 TEST_P(EmptyBoxSearch, ShowsTheErrorAndKeepsReportAndSummary)
 {
     Click(ui.cmdSearch());
-    const QString report = txtResults()->toPlainText();
-    const QString summary = lblResults()->text();
+    const QString report = ui.txtResults()->toPlainText();
+    const QString summary = ui.lblResults()->text();
     ASSERT_FALSE(report.isEmpty());
 
     Enter({GetParam().emptied, ""});
@@ -374,8 +358,8 @@ TEST_P(EmptyBoxSearch, ShowsTheErrorAndKeepsReportAndSummary)
     ASSERT_EQ(ui.messages.shown.size(), 1u);
     EXPECT_EQ(ui.messages.shown[0].prompt, kProblem);
     EXPECT_EQ(ui.messages.shown[0].title, "ERROR");
-    EXPECT_EQ(txtResults()->toPlainText(), report);
-    EXPECT_EQ(lblResults()->text(), summary);
+    EXPECT_EQ(ui.txtResults()->toPlainText(), report);
+    EXPECT_EQ(ui.lblResults()->text(), summary);
 }
 
 INSTANTIATE_TEST_SUITE_P(Search, EmptyBoxSearch, ::testing::ValuesIn(kEmptyBoxes), test::CaseName);

@@ -29,6 +29,7 @@ namespace {
 
 using testing::GeneratePageState;
 using testing::GeneratePageStateOf;
+using testing::kGeneratedState;
 using testing::SampleFile;
 using testing::SampleFileWithLine;
 using testing::SampleSets;
@@ -57,8 +58,6 @@ void PrintTo(const WindowState& s, std::ostream* os)
         << s.winning.join(',').toStdString() << "\"";
 }
 
-constexpr std::array<bool, 4> kGeneratedState{false, true, true, true};
-
 class OpenWindow : public ::testing::Test {
 public:
     QString At(const QString& name) const { return folder_.filePath(name); }
@@ -81,28 +80,20 @@ protected:
 
     void TearDown() override { ui.window.reset(); }
 
-    QLineEdit* Box(const char* array, int i) const
-    {
-        return ui.Box(array, static_cast<std::size_t>(i));
-    }
-    QListWidget* lstNums() const { return ui.lstNums(); }
-    QPlainTextEdit* txtResults() const { return ui.Find<QPlainTextEdit>("txtResults"); }
-    QLabel* lblResults() const { return ui.Find<QLabel>("lblResults"); }
-    TabContainer* SSTab1() const { return ui.SSTab1(); }
     void Search() { QTest::mouseClick(ui.cmdSearch(), Qt::LeftButton); }
 
     // Types a draw into the winning boxes as a user does, box after box,
     // and leaves the last one; the page shown stays as it was.
     void EnterDraw(const QStringList& numbers)
     {
-        const int page = SSTab1()->CurrentIndex();
-        SSTab1()->SetCurrentIndex(1);
+        const int page = ui.SSTab1()->CurrentIndex();
+        ui.SSTab1()->SetCurrentIndex(1);
         for (int k = 0; k < numbers.size(); ++k) {
-            QTest::mouseClick(Box("txtWinNums", k), Qt::LeftButton);
-            QTest::keyClicks(Box("txtWinNums", k), numbers[k]);
+            QTest::mouseClick(ui.WinningBox(k), Qt::LeftButton);
+            QTest::keyClicks(ui.WinningBox(k), numbers[k]);
         }
-        QTest::mouseClick(txtResults()->viewport(), Qt::LeftButton);
-        SSTab1()->SetCurrentIndex(page);
+        QTest::mouseClick(ui.txtResults()->viewport(), Qt::LeftButton);
+        ui.SSTab1()->SetCurrentIndex(page);
     }
 
     // The user presses Ctrl+O and confirms `answer`; an empty one cancels.
@@ -117,11 +108,11 @@ protected:
         WindowState state{};
         state.generate = GeneratePageStateOf(ui);
         const SetGenerator& generator = ui.window->Generator();
-        state.report = txtResults()->toPlainText();
-        state.summary = lblResults()->text();
+        state.report = ui.txtResults()->toPlainText();
+        state.summary = ui.lblResults()->text();
         for (int k = 0; k < 7; ++k) {
-            state.winning << Box("txtWinNums", k)->text();
-            state.locks << Box("txtWinNums", k)->isReadOnly();
+            state.winning << ui.WinningBox(k)->text();
+            state.locks << ui.WinningBox(k)->isReadOnly();
         }
         state.draw = generator.Draw();
         state.filled = generator.Filled();
@@ -151,7 +142,7 @@ TEST_F(OpenWindow, ListsTheFileAsARunWouldAndKeepsTheDrawAndSummary)
     ui.SelectLine(3);
     EnterDraw(kDraw);
     Search();
-    ASSERT_FALSE(txtResults()->toPlainText().isEmpty());
+    ASSERT_FALSE(ui.txtResults()->toPlainText().isEmpty());
     ASSERT_TRUE(ui.messages.shown.empty());
     // As an editor may leave it: a byte-order mark, LF, numbers without their leading zero.
     const std::string edited = "\xEF\xBB\xBF" + SampleFile(
@@ -185,9 +176,9 @@ TEST_F(OpenWindow, ListsTheFileAsARunWouldAndKeepsTheDrawAndSummary)
     Search();
     const std::optional<SearchResult> result = SearchSets(ui.window->Winning().Texts(), kSample);
     ASSERT_TRUE(result);
-    EXPECT_EQ(txtResults()->toPlainText(),
+    EXPECT_EQ(ui.txtResults()->toPlainText(),
               QString::fromStdString(result->report).replace("\r\n", "\n"));
-    EXPECT_EQ(lblResults()->text().toStdString(), result->summary);
+    EXPECT_EQ(ui.lblResults()->text().toStdString(), result->summary);
     ui.SelectLine(5);
     QStringList shown;
     for (Number n : kSample[5])
@@ -238,14 +229,14 @@ TEST_P(OpenInState, ShowsTheFilesSetsInTheGeneratedState)
         ui.Generate();
     if (c.before == Before::AfterNew)
         ui.ChooseNew();
-    SSTab1()->SetCurrentIndex(c.page);
+    ui.SSTab1()->SetCurrentIndex(c.page);
 
     Open(Put(QStringLiteral("sets.txt"), SampleFile()));
     EXPECT_TRUE(ui.messages.shown.empty());
     EXPECT_EQ(State().generate.lines, LinesOf(kSample));
     EXPECT_EQ(ui.window->Generator().Sets(), kSample);
     EXPECT_EQ(State().generate.commands, kGeneratedState);
-    EXPECT_EQ(SSTab1()->CurrentIndex(), c.page);
+    EXPECT_EQ(ui.SSTab1()->CurrentIndex(), c.page);
     // And again, from the Generated state it left.
     Open(Put(QStringLiteral("other.txt"), SampleFileWithLine(1, "1 2 3 4 5 6")));
     EXPECT_EQ(State().generate.lines.front(), "01     02     03     04     05     06     ");
@@ -320,7 +311,7 @@ TEST_P(RefusedOpen, ChangesNothing)
     ui.Generate();
     ui.SelectLine(42);
     EnterDraw(kDraw);
-    SSTab1()->SetCurrentIndex(1);
+    ui.SSTab1()->SetCurrentIndex(1);
     Search();
     const WindowState before = State();
     ASSERT_FALSE(before.report.isEmpty());

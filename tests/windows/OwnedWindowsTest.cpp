@@ -39,12 +39,6 @@ protected:
 
     void TearDown() override { ui.window.reset(); }
 
-    template <typename T>
-    T* Find(const QString& name) const
-    {
-        return ui.Find<T>(name);
-    }
-
     // A generated list with a selected line, an entry in the focused winning
     // box and the second page shown: a state that any stray input would change.
     // The entry is one the box's rules would clear if its focus loss counted.
@@ -65,8 +59,8 @@ protected:
             "page " + std::to_string(ui.SSTab1()->CurrentIndex()),
             "lines " + std::to_string(list->count()),
             "current line " + std::to_string(list->currentRow()),
-            "report " + Text(Find<QPlainTextEdit>("txtResults")->toPlainText()),
-            "summary " + Text(Find<QLabel>("lblResults")->text()),
+            "report " + Text(ui.txtResults()->toPlainText()),
+            "summary " + Text(ui.lblResults()->text()),
             "focus " +
                 Text(ui.window->focusWidget() ? ui.window->focusWidget()->objectName() : QString()),
         };
@@ -79,7 +73,7 @@ protected:
                             (ui.Box("txtWinNums", i)->isReadOnly() ? " locked" : " open"));
         for (const char* command : {"cmdGen", "cmdSearch"})
             state.push_back(std::string(command) +
-                            (Find<QPushButton>(command)->isEnabled() ? " on" : " off"));
+                            (ui.Find<QPushButton>(command)->isEnabled() ? " on" : " off"));
         for (const char* command : {"mnuSave", "mnuExport"})
             state.push_back(std::string(command) +
                             (ui.Action(command)->isEnabled() ? " on" : " off"));

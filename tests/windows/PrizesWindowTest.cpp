@@ -131,8 +131,8 @@ protected:
             QString::number(ui.SSTab1()->CurrentIndex()),
             testing::Name(ui.window->focusWidget()),
             QString::number(ui.lstNums()->currentRow()),
-            ui.Find<QPlainTextEdit>("txtResults")->toPlainText(),
-            ui.Find<QLabel>("lblResults")->text(),
+            ui.txtResults()->toPlainText(),
+            ui.lblResults()->text(),
         };
         for (int i = 0; i < ui.lstNums()->count(); ++i)
             state.push_back(ui.lstNums()->item(i)->text());

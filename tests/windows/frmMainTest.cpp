@@ -30,6 +30,8 @@ namespace lotto {
 namespace {
 
 using testing::Face;
+using testing::kEmptyListState;
+using testing::kGeneratedState;
 using testing::kMsSansSerif;
 using testing::kVerdana;
 using testing::Name;
@@ -44,37 +46,16 @@ protected:
 
     void TearDown() override { ui.window.reset(); }
 
-    QPlainTextEdit* txtResults() const { return ui.Find<QPlainTextEdit>("txtResults"); }
-    QLabel* lblResults() const { return ui.Find<QLabel>("lblResults"); }
-
-    QStringList NumberTexts() const
-    {
-        QStringList texts;
-        for (int i = 0; i < 6; ++i)
-            texts << ui.Box("textNums", i)->text();
-        return texts;
-    }
-
-    // Enabled flags of "Generate!", Save, Export and "Search".
-    std::array<bool, 4> CommandState() const
-    {
-        return {ui.cmdGen()->isEnabled(), ui.Action("mnuSave")->isEnabled(),
-                ui.Action("mnuExport")->isEnabled(), ui.cmdSearch()->isEnabled()};
-    }
-
-    static constexpr std::array<bool, 4> kEmptyListState{true, false, false, false};
-    static constexpr std::array<bool, 4> kGeneratedState{false, true, true, true};
-
     WindowWithDoubles ui;
 };
 
 TEST_F(MainWindow, OpensInTheInitialState)
 {
-    EXPECT_EQ(CommandState(), kEmptyListState);
+    EXPECT_EQ(ui.CommandState(), kEmptyListState);
     EXPECT_EQ(ui.lstNums()->count(), 0);
-    EXPECT_EQ(NumberTexts(), QStringList(6, QString()));
-    EXPECT_TRUE(txtResults()->toPlainText().isEmpty());
-    EXPECT_EQ(lblResults()->text(), "Search Results");
+    EXPECT_EQ(ui.NumberTexts(), QStringList(6, QString()));
+    EXPECT_TRUE(ui.txtResults()->toPlainText().isEmpty());
+    EXPECT_EQ(ui.lblResults()->text(), "Search Results");
     for (int i = 0; i < 7; ++i) {
         EXPECT_TRUE(ui.WinningBox(i)->text().isEmpty()) << i;
         EXPECT_EQ(ui.WinningBox(i)->isReadOnly(), i >= 1 && i <= 5) << i;
@@ -92,9 +73,9 @@ TEST_F(MainWindow, GenerateListsTheTableAndSwitchesCommands)
                   SetLine(ui.window->Generator().Sets()[static_cast<std::size_t>(k)]))
             << "line " << k;
     }
-    EXPECT_EQ(CommandState(), kGeneratedState);
+    EXPECT_EQ(ui.CommandState(), kGeneratedState);
     EXPECT_TRUE(ui.lstNums()->selectedItems().isEmpty());
-    EXPECT_EQ(NumberTexts(), QStringList(6, QString()));
+    EXPECT_EQ(ui.NumberTexts(), QStringList(6, QString()));
 }
 
 // The greyed "Generate!" says what brings it back, where a user rests the
@@ -159,11 +140,11 @@ TEST_F(ViewerWindow, MouseSelectionShowsTheSetWithoutLeadingZeros)
 {
     ui.Generate();
     ui.SelectLine(0);
-    EXPECT_EQ(NumberTexts(), (QStringList{"7", "12", "23", "31", "40", "45"}));
+    EXPECT_EQ(ui.NumberTexts(), (QStringList{"7", "12", "23", "31", "40", "45"}));
     EXPECT_EQ(ui.Box("textNums", 5)->palette().color(QPalette::Text), QColor(255, 0, 0));
     ui.SelectLine(1);
-    EXPECT_EQ(NumberTexts(), (QStringList{"3", "9", "27", "33", "41", "2"}));
-    EXPECT_EQ(CommandState(), kGeneratedState);
+    EXPECT_EQ(ui.NumberTexts(), (QStringList{"3", "9", "27", "33", "41", "2"}));
+    EXPECT_EQ(ui.CommandState(), kGeneratedState);
 }
 
 TEST_F(ViewerWindow, ArrowKeysShowEachSetInTurn)
@@ -171,7 +152,7 @@ TEST_F(ViewerWindow, ArrowKeysShowEachSetInTurn)
     ui.Generate();
     ui.SelectLine(0);
     QTest::keyClick(ui.lstNums(), Qt::Key_Down);
-    EXPECT_EQ(NumberTexts(), (QStringList{"3", "9", "27", "33", "41", "2"}));
+    EXPECT_EQ(ui.NumberTexts(), (QStringList{"3", "9", "27", "33", "41", "2"}));
     for (int row = 2; row < 100; ++row) {
         QTest::keyClick(ui.lstNums(), Qt::Key_Down);
         const Set& set = ui.window->Generator().Sets()[static_cast<std::size_t>(row)];
@@ -258,7 +239,7 @@ TEST_P(NewRun, EmptiesTheListBoxesAndReportAndKeepsTheRest)
 {
     const NewCase& c = GetParam();
     c.steps(ui);
-    ASSERT_EQ(lblResults()->text(), c.summary);
+    ASSERT_EQ(ui.lblResults()->text(), c.summary);
     const int page = ui.SSTab1()->CurrentIndex();
     const QStringList winning = BoxTexts();
     const QList<bool> locks = BoxLocks();
@@ -266,10 +247,10 @@ TEST_P(NewRun, EmptiesTheListBoxesAndReportAndKeepsTheRest)
 
     ui.ChooseNew();
     EXPECT_EQ(ui.lstNums()->count(), 0);
-    EXPECT_EQ(NumberTexts(), QStringList(6, QString()));
-    EXPECT_TRUE(txtResults()->toPlainText().isEmpty());
-    EXPECT_EQ(CommandState(), kEmptyListState);
-    EXPECT_EQ(lblResults()->text(), c.summary);
+    EXPECT_EQ(ui.NumberTexts(), QStringList(6, QString()));
+    EXPECT_TRUE(ui.txtResults()->toPlainText().isEmpty());
+    EXPECT_EQ(ui.CommandState(), kEmptyListState);
+    EXPECT_EQ(ui.lblResults()->text(), c.summary);
     EXPECT_EQ(ui.SSTab1()->CurrentIndex(), page);
     EXPECT_EQ(BoxTexts(), winning);
     EXPECT_EQ(ModelTexts(), winning);
@@ -281,8 +262,8 @@ TEST_P(NewRun, EmptiesTheListBoxesAndReportAndKeepsTheRest)
     EXPECT_NE(ui.window->Generator().Sets(), table);
     EXPECT_EQ(ui.lstNums()->item(0)->text().toStdString(),
               SetLine(ui.window->Generator().Sets()[0]));
-    EXPECT_EQ(NumberTexts(), QStringList(6, QString()));
-    EXPECT_EQ(CommandState(), kGeneratedState);
+    EXPECT_EQ(ui.NumberTexts(), QStringList(6, QString()));
+    EXPECT_EQ(ui.CommandState(), kGeneratedState);
 }
 
 INSTANTIATE_TEST_SUITE_P(MainWindow, NewRun, ::testing::ValuesIn(kNewCases), test::CaseName);
