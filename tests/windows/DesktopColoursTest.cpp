@@ -340,10 +340,7 @@ TEST_P(TextContrast, StandsOutFromItsBackground)
 INSTANTIATE_TEST_SUITE_P(Palettes, TextContrast,
                          ::testing::Combine(::testing::ValuesIn(kPalettes),
                                             ::testing::ValuesIn(kTexts)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" +
-                                    std::get<1>(info.param).name;
-                         });
+                         test::CaseName);
 
 // A page, shown, in the window around it.
 struct PageCase {
@@ -417,10 +414,7 @@ TEST(PageFaceChange, FollowsTheDesktopPalette)
 INSTANTIATE_TEST_SUITE_P(Palettes, PageFace,
                          ::testing::Combine(::testing::ValuesIn(kPalettes),
                                             ::testing::ValuesIn(kPages)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" +
-                                    std::get<1>(info.param).name;
-                         });
+                         test::CaseName);
 
 }  // namespace
 }  // namespace lotto

@@ -64,22 +64,16 @@ Seen Look(const testing::WindowWithDoubles& ui)
     Seen seen;
     seen.page = ui.SSTab1()->CurrentIndex();
     seen.focus = ui.window->focusWidget();
-    for (int i = 0; i < ui.lstNums()->count(); ++i)
-        seen.lines << ui.lstNums()->item(i)->text();
+    seen.lines = ui.ListLines();
     const QList<QListWidgetItem*> selected = ui.lstNums()->selectedItems();
     seen.selectedRow = selected.isEmpty() ? -1 : ui.lstNums()->row(selected.front());
-    seen.commands = {ui.cmdGen()->isEnabled(), ui.Action("mnuSave")->isEnabled(),
-                     ui.Action("mnuExport")->isEnabled(), ui.cmdSearch()->isEnabled(),
-                     ui.Action("mnuPrizes")->isEnabled()};
-    seen.report = txtResults(ui)->toPlainText();
-    seen.summary = lblResults(ui)->text();
-    for (std::size_t k = 0; k < kWinningBoxCount; ++k)
-        seen.boxTexts[k] = ui.Box("txtWinNums", k)->text().toStdString();
-    seen.boxLocks = testing::LockPattern(
-        [&ui](std::size_t k) { return ui.Box("txtWinNums", k)->isReadOnly(); });
+    seen.commands = ui.CommandState();
+    seen.report = ui.txtResults()->toPlainText();
+    seen.summary = ui.lblResults()->text();
+    seen.boxTexts = ui.WinningBoxTexts();
+    seen.boxLocks = ui.WinningBoxLocks();
     seen.model = ui.window->Winning();
-    for (std::size_t i = 0; i < 6; ++i)
-        seen.numbers << ui.Box("textNums", i)->text();
+    seen.numbers = ui.NumberTexts();
     seen.messages = ui.messages.shown.size();
     seen.dialogs = ui.cmDiag.shown.size();
     return seen;

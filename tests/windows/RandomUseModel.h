@@ -23,19 +23,9 @@
 
 namespace lotto::random_use {
 
-// The window's controls and command states that the runs read.
-inline QPlainTextEdit* txtResults(const testing::WindowWithDoubles& ui)
-{
-    return ui.Find<QPlainTextEdit>(QStringLiteral("txtResults"));
-}
-inline QLabel* lblResults(const testing::WindowWithDoubles& ui)
-{
-    return ui.Find<QLabel>(QStringLiteral("lblResults"));
-}
-// "Generate!", Save, Export, "Search" and Check Prizes.
-using Commands = std::array<bool, 5>;
-constexpr Commands kEmptyListState{true, false, false, false, false};
-constexpr Commands kGeneratedState{false, true, true, true, true};
+using testing::CommandFlags;
+using testing::kEmptyListState;
+using testing::kGeneratedState;
 
 // What the user can see of the main window, and the window's own model of
 // the winning boxes.
@@ -44,7 +34,7 @@ struct Seen {
     const QWidget* focus = nullptr;
     QStringList lines;
     int selectedRow = -1;
-    Commands commands{};
+    CommandFlags commands{};
     QString report;
     QString summary;
     WinningTexts boxTexts;

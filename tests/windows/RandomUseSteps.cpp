@@ -285,7 +285,7 @@ bool StepDriver::Do(const Step& step, StepEvents& events)
         return true;
     }
     case Act::ClickReport: {
-        QPlainTextEdit* report = txtResults(ui_);
+        QPlainTextEdit* report = ui_.txtResults();
         if (!report->isVisible())
             return false;
         ClickOn(report->viewport(), report->viewport()->rect().center());

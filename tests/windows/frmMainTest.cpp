@@ -454,12 +454,7 @@ TEST_P(ControlPlace, MatchesItsTwipRectangleAndFontAtEveryScale)
     EXPECT_EQ(control->font().bold(), c.bold);
 }
 
-INSTANTIATE_TEST_SUITE_P(MainWindow, ControlPlace, ::testing::ValuesIn(kPlaces),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             std::erase_if(name, [](char ch) { return ch == '(' || ch == ')'; });
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(MainWindow, ControlPlace, ::testing::ValuesIn(kPlaces), test::CaseName);
 
 TEST_F(MainWindow, ControlArraysRunInOneRowSixHundredTwipsApartAtEveryScale)
 {
