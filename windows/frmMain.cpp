@@ -8,7 +8,6 @@
 #include "MatchSearch.h"
 #include "PrizeTiers.h"
 #include "SafeReplace.h"
-#include "SetLine.h"
 #include "SetsFile.h"
 #include "SetsFileReader.h"
 #include "SetsPrintout.h"
@@ -263,12 +262,7 @@ void frmMain::ShowOpenedSets(const SetTable& sets)
     generatePage_->ClearLines();
     matchPage_->ClearReport();
     generatePage_->ClearNumbers();
-    generator_.ReplaceSets(sets);
-    std::vector<std::string> lines;
-    lines.reserve(sets.size());
-    for (const Set& set : sets)
-        lines.push_back(SetLine(set));
-    generatePage_->AddLines(lines);
+    generatePage_->AddLines(generator_.ReplaceSets(sets));
     SetCommandState(true);
 }
 
