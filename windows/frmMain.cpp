@@ -84,7 +84,7 @@ frmMain::frmMain(FormServices services, QWidget* parent)
     CreateMenus();
     SetTabOrder();
     PlaceWindow();
-    Load();
+    SetCommandState(false);
 }
 
 frmMain::~frmMain()
@@ -188,11 +188,6 @@ void frmMain::PlaceWindow()
                 TwipsToPixels(kMainWindowTopTwips) - menuHeight, size.width(), size.height());
 }
 
-void frmMain::Load()
-{
-    SetCommandState(false);
-}
-
 void frmMain::SetCommandState(bool generated)
 {
     generatePage_->EnableGenerate(!generated);
@@ -233,12 +228,11 @@ void frmMain::OpenSets()
     // with that file selected and listed even when its name has no ".txt".
     const QFileInfo last(lastSetsFile_);
     const bool startAtLast = !lastSetsFile_.isEmpty();
-    services_.cmDiag.SetInitDir(startAtLast ? last.absolutePath() : QString());
-    services_.cmDiag.SetFileName(startAtLast ? last.fileName() : QString());
-    services_.cmDiag.SetFilter(QStringLiteral("Text files (*.txt)|*.txt|All files (*.*)|*.*"));
-    services_.cmDiag.SetFilterIndex(startAtLast && !HasTextFileName(last.fileName()) ? 2 : 1);
-    services_.cmDiag.ShowOpen(this);
-    const QString fileName = services_.cmDiag.FileName();
+    const int filterIndex = startAtLast && !HasTextFileName(last.fileName()) ? 2 : 1;
+    const QString fileName = AskForFileName(
+        &CommonDialog::ShowOpen, QStringLiteral("Text files (*.txt)|*.txt|All files (*.*)|*.*"),
+        filterIndex, startAtLast ? last.absolutePath() : QString(),
+        startAtLast ? last.fileName() : QString());
     if (!fileName.isEmpty())
         OpenSetsFile(fileName);
 }
@@ -268,9 +262,11 @@ void frmMain::ShowOpenedSets(const SetTable& sets)
 
 void frmMain::SaveSets()
 {
-    const QString fileName = AskForSaveName(QStringLiteral("Text files (*.txt)|*.txt"));
+    const QString fileName =
+        AskForFileName(&CommonDialog::ShowSave, QStringLiteral("Text files (*.txt)|*.txt"));
     if (fileName.isEmpty())
         return;
+    // The lines are the list's, as shown, not rebuilt from the set table.
     if (!WriteSetsFile(ToFilesystemPath(fileName), generatePage_->Lines())) {
         services_.messages.ShowInformation(this, QStringLiteral("Can't save that file, try again"));
         return;
@@ -281,10 +277,12 @@ void frmMain::SaveSets()
 
 void frmMain::ExportSets()
 {
-    const QString fileName = AskForSaveName(QStringLiteral("Web Page (*.htm)|*htm"));
+    const QString fileName =
+        AskForFileName(&CommonDialog::ShowSave, QStringLiteral("Web Page (*.htm)|*htm"));
     if (fileName.isEmpty())
         return;
-    // The export writes no content and reports nothing, whatever happens.
+    // Meant to stay empty: the export only creates or empties the file, and
+    // reports nothing, whatever happens.
     static_cast<void>(CreateEmptyFile(ToFilesystemPath(fileName)));
 }
 
@@ -319,14 +317,16 @@ void frmMain::CopySets()
         QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
-QString frmMain::AskForSaveName(const QString& filter)
+QString frmMain::AskForFileName(void (CommonDialog::*show)(QWidget*), const QString& filter,
+                                int filterIndex, const QString& folder, const QString& name)
 {
-    // Each time with an empty name: the dialog remembers no earlier path.
-    services_.cmDiag.SetFileName({});
-    services_.cmDiag.SetInitDir({});
+    // Every setting each time: Save and Export start from an empty name, as
+    // the dialog remembers no earlier path.
+    services_.cmDiag.SetInitDir(folder);
+    services_.cmDiag.SetFileName(name);
     services_.cmDiag.SetFilter(filter);
-    services_.cmDiag.SetFilterIndex(1);
-    services_.cmDiag.ShowSave(this);
+    services_.cmDiag.SetFilterIndex(filterIndex);
+    (services_.cmDiag.*show)(this);
     return services_.cmDiag.FileName();
 }
 
