@@ -2,6 +2,7 @@
 #include "frmMain.h"
 
 #include "FilesystemPath.h"
+#include "FormColours.h"
 #include "FormFonts.h"
 #include "GeneratePage.h"
 #include "MatchPage.h"
@@ -35,8 +36,9 @@ QString OpenRefusalText(const SetsFileRefusal& refusal)
     switch (refusal.kind) {
     case SetsFileRefusal::Kind::BadLine:
         return QStringLiteral(
-                   "Can't open that file: line %1 is not six different numbers from 1 to 49")
-            .arg(refusal.number);
+                   "Can't open that file: line %1 is not six different numbers from 1 to %2")
+            .arg(refusal.number)
+            .arg(kHighestNumber);
     case SetsFileRefusal::Kind::CutShort:
         return QStringLiteral("Can't open that file: line %1 is cut short").arg(refusal.number);
     case SetsFileRefusal::Kind::WrongCount:
@@ -71,11 +73,11 @@ frmMain::frmMain(FormServices services, QWidget* parent)
     // A fixed dialog frame: close box and system menu, no minimise or maximise box.
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFont(FormFont(QStringLiteral("MS Sans Serif"), 12));
+    setFont(FormFont(kSansSerifFace, 12));
     // The window's own light grey carries dark text whatever the desktop's
     // colours are; the tab container paints its pages in the desktop's.
     QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(224, 224, 224));
+    grey.setColor(QPalette::Window, kWindowGrey);
     grey.setColor(QPalette::WindowText, Qt::black);
     grey.setColor(QPalette::ButtonText, Qt::black);
     setPalette(grey);
@@ -392,8 +394,9 @@ void frmMain::CheckPrizes()
     const std::optional<Draw> draw = ReadDraw(winningBoxes_.Texts());
     if (!draw) {
         services_.messages.ShowInformation(
-            this, QStringLiteral("Type six different numbers from 1 to 49 and a bonus number that "
-                                 "is not one of them"));
+            this, QStringLiteral("Type six different numbers from 1 to %1 and a bonus number that "
+                                 "is not one of them")
+                      .arg(kHighestNumber));
         return;
     }
     ShowOwned(prizes_, *draw, RankSets(generator_.Sets(), *draw));

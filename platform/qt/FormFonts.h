@@ -2,9 +2,15 @@
 #pragma once
 
 #include <QFont>
+#include <QLatin1String>
 #include <QString>
 
 namespace lotto {
+
+// The two faces the layout names: the window's own and the one of the set
+// boxes, the list, the About window and the printout.
+inline constexpr QLatin1String kSansSerifFace("MS Sans Serif");
+inline constexpr QLatin1String kVerdanaFace("Verdana");
 
 struct FontStyle {
     bool bold = false;
