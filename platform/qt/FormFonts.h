@@ -7,8 +7,8 @@
 
 namespace lotto {
 
-// The two faces the layout names: the window's own and the one of the set
-// boxes, the list, the About window and the printout.
+// The two faces the layout names: the main window's own, and the one of the
+// set boxes and the list.
 inline constexpr QLatin1String kSansSerifFace("MS Sans Serif");
 inline constexpr QLatin1String kVerdanaFace("Verdana");
 
