@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "CommandLine.h"
 
+#include "Number.h"
+
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace lotto {
@@ -102,8 +105,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 
 std::string HelpText()
 {
-    return R"(Usage: LottoBallix [OPTION]... [FILE]
-Draws 100 sets of six lotto numbers from 1 to 49 and matches them against
+    return "Usage: LottoBallix [OPTION]... [FILE]\nDraws " + std::to_string(kSetCount) +
+           " sets of six lotto numbers from 1 to " + std::to_string(kHighestNumber) +
+           R"( and matches them against
 the six numbers and the bonus of a real draw.
 
 With FILE, a sets file saved by File > Save Lotto Sets, the window opens

@@ -2,6 +2,7 @@
 #include "MatchSearch.h"
 
 #include "Conversions.h"
+#include "LineEnd.h"
 
 #include <string>
 
@@ -33,8 +34,11 @@ std::optional<SearchResult> SearchSets(const WinningTexts& winning, const SetTab
             }
         }
         if (matches >= kFewestListed) {
+            // Counted from 0, the first line of the list being set 0, though
+            // the prizes window and the printout count lines from 1.
             result.report += "There were " + DecimalText(matches) + " numbers in set -> " +
-                             DecimalText(static_cast<Number>(s)) + "\r\n";
+                             DecimalText(static_cast<Number>(s));
+            result.report += kLineEnd;
             ++found;
         }
     }

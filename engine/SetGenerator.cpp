@@ -22,7 +22,17 @@ const std::vector<std::string>& SetGenerator::GenerateSets()
         }
         row = draw_;
     }
+    return WriteLines();
+}
 
+const std::vector<std::string>& SetGenerator::ReplaceSets(const SetTable& sets)
+{
+    sets_ = sets;
+    return WriteLines();
+}
+
+const std::vector<std::string>& SetGenerator::WriteLines()
+{
     for (std::size_t r = 0; r < kSetCount; ++r)
         WriteSetLine(sets_[r], lines_[r]);
     return lines_;

@@ -19,12 +19,12 @@ public:
 
     // Draws 100 sets of six different numbers from 1 to 49 into the table,
     // each in draw order, and returns the SetLine of every row in row order.
-    // The lines stay valid until the next run.
+    // The lines stay valid until the next run or ReplaceSets.
     const std::vector<std::string>& GenerateSets();
 
     // Sets read from a file take the table's place; the working fields keep
-    // what the last run left in them.
-    void ReplaceSets(const SetTable& sets) { sets_ = sets; }
+    // what the last run left in them. Returns their lines as a run does.
+    const std::vector<std::string>& ReplaceSets(const SetTable& sets);
 
     const SetTable& Sets() const { return sets_; }
     const Set& Draw() const { return draw_; }
@@ -34,6 +34,7 @@ public:
 private:
     Number MakeDraw();
     bool IsDuplicate() const;
+    const std::vector<std::string>& WriteLines();
 
     RandomSource& random_;
     Number filled_ = 0;

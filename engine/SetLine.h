@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "LineEnd.h"
 #include "Number.h"
 
 #include <string>
@@ -12,7 +13,7 @@ inline constexpr std::size_t kSetLineColumn = 7;
 inline constexpr std::size_t kSetLineLength = kNumbersPerSet * kSetLineColumn;
 // In the sets file each line ends in CR LF, and a generation run writes one
 // line per set.
-inline constexpr std::size_t kSetsFileLineSize = kSetLineLength + 2;
+inline constexpr std::size_t kSetsFileLineSize = kSetLineLength + kLineEnd.size();
 inline constexpr std::size_t kSetsFileSize = kSetCount * kSetsFileLineSize;
 
 // The text of one set in the list and in the sets file: each number in its

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "SetsFile.h"
 
+#include "LineEnd.h"
 #include "SafeReplace.h"
 
 namespace lotto {
@@ -9,12 +10,12 @@ std::string SetsFileBytes(const std::vector<std::string>& lines)
 {
     std::size_t size = 0;
     for (const std::string& line : lines)
-        size += line.size() + 2;
+        size += line.size() + kLineEnd.size();
     std::string bytes;
     bytes.reserve(size);
     for (const std::string& line : lines) {
         bytes += line;
-        bytes += "\r\n";
+        bytes += kLineEnd;
     }
     return bytes;
 }

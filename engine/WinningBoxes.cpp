@@ -6,12 +6,6 @@
 #include <cmath>
 
 namespace lotto {
-namespace {
-
-constexpr double kFirstRejected = 50.0;
-constexpr std::size_t kLastDrawBox = 5;
-
-}  // namespace
 
 WinningBoxes::WinningBoxes()
 {

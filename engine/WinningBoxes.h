@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "Number.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
 
 namespace lotto {
 
-inline constexpr std::size_t kWinningBoxCount = 7;
-inline constexpr std::size_t kBonusBox = 6;
+// Boxes 0 to kLastDrawBox take the six numbers of the draw, the box after
+// them the bonus.
+inline constexpr std::size_t kLastDrawBox = kNumbersPerSet - 1;
+inline constexpr std::size_t kBonusBox = kNumbersPerSet;
+inline constexpr std::size_t kWinningBoxCount = kBonusBox + 1;
+// The entry rules keep a number below this one.
+inline constexpr Number kFirstRejected = kHighestNumber + 1;
 // What a box takes from typing or paste; the box itself enforces it.
 inline constexpr int kWinningBoxMaxLength = 2;
 

@@ -24,7 +24,7 @@ QLabel* CreateBonusLabel(QWidget* page, const QString& name)
 {
     QLabel* label = CreateLabel(page, name, QStringLiteral("Bonus"),
                                 Qt::AlignHCenter | Qt::AlignTop, 3720, 720, 735, 255);
-    label->setFont(FormFont(QStringLiteral("MS Sans Serif"), 8.25));
+    label->setFont(FormFont(kSansSerifFace, 8.25));
     return label;
 }
 

@@ -2,6 +2,7 @@
 #include "GeneratePage.h"
 
 #include "Conversions.h"
+#include "FormColours.h"
 #include "FormControls.h"
 #include "FormFonts.h"
 #include "ListLineFit.h"
@@ -25,22 +26,23 @@ GeneratePage::GeneratePage(QWidget* parent) : QWidget(parent)
 
 void GeneratePage::CreateControls()
 {
-    Label2 = CreateBonusLabel(this, QStringLiteral("Label2"));
+    bonusCaption_ = CreateBonusLabel(this, QStringLiteral("Label2"));
 
-    const QFont boxFont = FormFont(QStringLiteral("Verdana"), 12, {.bold = true});
+    const QFont boxFont = FormFont(kVerdanaFace, 12, {.bold = true});
     for (std::size_t i = 0; i < textNums.size(); ++i) {
-        QLineEdit* box = CreateNumberBox(this, QStringLiteral("textNums(%1)").arg(i),
-                                         840 + 600 * static_cast<int>(i), 1020, boxFont);
+        QLineEdit* box =
+            CreateNumberBox(this, QStringLiteral("textNums(%1)").arg(i),
+                            840 + kNumberBoxStepTwips * static_cast<int>(i), 1020, boxFont);
         box->setReadOnly(true);
         // They only show a set: spoken as read-only, not as boxes to type in.
         ReportReadOnlyState(*box);
         textNums[i] = box;
     }
-    ShowOnWhite(*textNums[5], QColor(255, 0, 0));
+    ShowOnWhite(*textNums.back(), kBonusNumberRed);
 
     lstNums = new QListWidget(this);
     lstNums->setObjectName(QStringLiteral("lstNums"));
-    lstNums->setFont(FormFont(QStringLiteral("Verdana"), 9.75, {.bold = true}));
+    lstNums->setFont(FormFont(kVerdanaFace, 9.75, {.bold = true}));
     lstNums->setSelectionMode(QAbstractItemView::SingleSelection);
     lstNums->setSortingEnabled(false);
     lstNums->setUniformItemSizes(true);
@@ -66,7 +68,7 @@ void GeneratePage::NameControls()
     for (std::size_t i = 0; i + 1 < textNums.size(); ++i)
         textNums[i]->setAccessibleName(QStringLiteral("Number %1").arg(i + 1));
     textNums.back()->setAccessibleName(QStringLiteral("Bonus number"));
-    Label2->setBuddy(textNums.back());
+    bonusCaption_->setBuddy(textNums.back());
     lstNums->setAccessibleName(QStringLiteral("Generated sets"));
     lstNums->setAccessibleDescription(QStringLiteral("Select a set to show its numbers"));
     cmdGen->setAccessibleDescription(QStringLiteral("Draws %1 sets of six numbers").arg(kSetCount));

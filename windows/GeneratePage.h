@@ -49,7 +49,7 @@ private:
     void CreateControls();
     void NameControls();
 
-    QLabel* Label2 = nullptr;
+    QLabel* bonusCaption_ = nullptr;
     std::array<QLineEdit*, kNumbersPerSet> textNums{};
     QListWidget* lstNums = nullptr;
     QPushButton* cmdGen = nullptr;

@@ -24,18 +24,18 @@ MatchPage::MatchPage(QWidget* parent) : QWidget(parent)
 
 void MatchPage::CreateControls()
 {
-    Label1 = CreateBonusLabel(this, QStringLiteral("Label1"));
+    bonusCaption_ = CreateBonusLabel(this, QStringLiteral("Label1"));
 
     for (std::size_t i = 0; i < txtWinNums.size(); ++i) {
         auto* box = new LostFocusLineEdit(this);
         // The page's font for now; the box's own comes with SetFonts().
         ShapeNumberBox(*box, QStringLiteral("txtWinNums(%1)").arg(i),
-                       240 + 600 * static_cast<int>(i), 960, font());
+                       240 + kNumberBoxStepTwips * static_cast<int>(i), 960, font());
         box->setMaxLength(kWinningBoxMaxLength);
         // A locked box is spoken as read-only, an unlocked one as editable.
         ReportReadOnlyState(*box);
         // The last number and the bonus are black on white on any desktop.
-        if (i >= 5)
+        if (i >= kLastDrawBox)
             ShowOnWhite(*box, Qt::black);
         txtWinNums[i] = box;
         connect(box, &QLineEdit::textEdited, this,
@@ -74,12 +74,11 @@ void MatchPage::showEvent(QShowEvent* event)
 
 void MatchPage::SetFonts()
 {
-    const QString sansSerif = QStringLiteral("MS Sans Serif");
-    const QFont boxFont = FormFont(sansSerif, 12, {.bold = true});
+    const QFont boxFont = FormFont(kSansSerifFace, 12, {.bold = true});
     for (LostFocusLineEdit* box : txtWinNums)
         box->setFont(boxFont);
-    lblResults->setFont(FormFont(sansSerif, 12, {.bold = true, .underline = true}));
-    txtResults->setFont(FormFont(sansSerif, 9.75));
+    lblResults->setFont(FormFont(kSansSerifFace, 12, {.bold = true, .underline = true}));
+    txtResults->setFont(FormFont(kSansSerifFace, 9.75));
 }
 
 void MatchPage::NameControls()
@@ -88,11 +87,13 @@ void MatchPage::NameControls()
     // its caption as its name, so the count of a search is read out with it.
     for (std::size_t i = 0; i + 1 < txtWinNums.size(); ++i) {
         txtWinNums[i]->setAccessibleName(QStringLiteral("Winning number %1").arg(i + 1));
-        txtWinNums[i]->setAccessibleDescription(QStringLiteral("A drawn number below 50"));
+        txtWinNums[i]->setAccessibleDescription(
+            QStringLiteral("A drawn number below %1").arg(kFirstRejected));
     }
     txtWinNums.back()->setAccessibleName(QStringLiteral("Bonus"));
-    txtWinNums.back()->setAccessibleDescription(QStringLiteral("The drawn bonus number, below 50"));
-    Label1->setBuddy(txtWinNums.back());
+    txtWinNums.back()->setAccessibleDescription(
+        QStringLiteral("The drawn bonus number, below %1").arg(kFirstRejected));
+    bonusCaption_->setBuddy(txtWinNums.back());
     cmdSearch->setAccessibleDescription(
         QStringLiteral("Lists the sets that share more than two numbers with the draw"));
     lblResults->setBuddy(txtResults);

@@ -51,7 +51,7 @@ private:
     void NameControls();
     void SetFonts();
 
-    QLabel* Label1 = nullptr;
+    QLabel* bonusCaption_ = nullptr;
     std::array<LostFocusLineEdit*, kWinningBoxCount> txtWinNums{};
     QPushButton* cmdSearch = nullptr;
     QLabel* lblResults = nullptr;

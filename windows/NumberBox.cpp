@@ -22,7 +22,7 @@ void ShapeNumberBox(QLineEdit& box, const QString& name, int leftTwips, int topT
     box.setFont(font);
     box.setAlignment(Qt::AlignCenter);
     box.setTextMargins(0, 0, 0, 0);
-    PlaceByTwips(box, leftTwips, topTwips, 495, 495);
+    PlaceByTwips(box, leftTwips, topTwips, kNumberBoxTwips, kNumberBoxTwips);
 }
 
 void ShowOnWhite(QLineEdit& box, const QColor& text)

@@ -10,6 +10,10 @@ class QWidget;
 
 namespace lotto {
 
+// The boxes are squares of 495 twips and stand in rows, 600 twips apart.
+inline constexpr int kNumberBoxTwips = 495;
+inline constexpr int kNumberBoxStepTwips = 600;
+
 // One of the square, centred boxes that show or take a single number.
 QLineEdit* CreateNumberBox(QWidget* page, const QString& name, int leftTwips, int topTwips,
                            const QFont& font);

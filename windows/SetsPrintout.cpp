@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "SetsPrintout.h"
 
+#include "FormColours.h"
 #include "FormFonts.h"
 #include "PrintLayout.h"
 
@@ -22,8 +23,8 @@ PrintText Styled(const PlacedText& placed)
         alignment = Qt::AlignHCenter;
     return {QString::fromStdString(placed.text),
             QRectF(placed.box.left, placed.box.top, placed.box.width, placed.box.height),
-            FormFont(QStringLiteral("Verdana"), placed.points, {bold}),
-            bonus ? QColor(255, 0, 0) : QColor(Qt::black), alignment};
+            FormFont(kVerdanaFace, placed.points, {bold}),
+            bonus ? kBonusNumberRed : QColor(Qt::black), alignment};
 }
 
 }  // namespace

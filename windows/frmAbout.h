@@ -22,11 +22,11 @@ private:
     QLabel* AddLabel(const QString& name, const QString& caption, int left, int top, int width,
                      int height);
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
+    QLabel* descriptionHeading_ = nullptr;
+    QLabel* creditsHeading_ = nullptr;
     QLabel* Picture1 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
+    QLabel* description_ = nullptr;
+    QLabel* credits_ = nullptr;
 };
 
 }  // namespace lotto

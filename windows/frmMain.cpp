@@ -2,13 +2,13 @@
 #include "frmMain.h"
 
 #include "FilesystemPath.h"
+#include "FormColours.h"
 #include "FormFonts.h"
 #include "GeneratePage.h"
 #include "MatchPage.h"
 #include "MatchSearch.h"
 #include "PrizeTiers.h"
 #include "SafeReplace.h"
-#include "SetLine.h"
 #include "SetsFile.h"
 #include "SetsFileReader.h"
 #include "SetsPrintout.h"
@@ -36,8 +36,9 @@ QString OpenRefusalText(const SetsFileRefusal& refusal)
     switch (refusal.kind) {
     case SetsFileRefusal::Kind::BadLine:
         return QStringLiteral(
-                   "Can't open that file: line %1 is not six different numbers from 1 to 49")
-            .arg(refusal.number);
+                   "Can't open that file: line %1 is not six different numbers from 1 to %2")
+            .arg(refusal.number)
+            .arg(kHighestNumber);
     case SetsFileRefusal::Kind::CutShort:
         return QStringLiteral("Can't open that file: line %1 is cut short").arg(refusal.number);
     case SetsFileRefusal::Kind::WrongCount:
@@ -72,11 +73,11 @@ frmMain::frmMain(FormServices services, QWidget* parent)
     // A fixed dialog frame: close box and system menu, no minimise or maximise box.
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFont(FormFont(QStringLiteral("MS Sans Serif"), 12));
+    setFont(FormFont(kSansSerifFace, 12));
     // The window's own light grey carries dark text whatever the desktop's
     // colours are; the tab container paints its pages in the desktop's.
     QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(224, 224, 224));
+    grey.setColor(QPalette::Window, kWindowGrey);
     grey.setColor(QPalette::WindowText, Qt::black);
     grey.setColor(QPalette::ButtonText, Qt::black);
     setPalette(grey);
@@ -85,7 +86,7 @@ frmMain::frmMain(FormServices services, QWidget* parent)
     CreateMenus();
     SetTabOrder();
     PlaceWindow();
-    Load();
+    SetCommandState(false);
 }
 
 frmMain::~frmMain()
@@ -189,11 +190,6 @@ void frmMain::PlaceWindow()
                 TwipsToPixels(kMainWindowTopTwips) - menuHeight, size.width(), size.height());
 }
 
-void frmMain::Load()
-{
-    SetCommandState(false);
-}
-
 void frmMain::SetCommandState(bool generated)
 {
     generatePage_->EnableGenerate(!generated);
@@ -234,12 +230,11 @@ void frmMain::OpenSets()
     // with that file selected and listed even when its name has no ".txt".
     const QFileInfo last(lastSetsFile_);
     const bool startAtLast = !lastSetsFile_.isEmpty();
-    services_.cmDiag.SetInitDir(startAtLast ? last.absolutePath() : QString());
-    services_.cmDiag.SetFileName(startAtLast ? last.fileName() : QString());
-    services_.cmDiag.SetFilter(QStringLiteral("Text files (*.txt)|*.txt|All files (*.*)|*.*"));
-    services_.cmDiag.SetFilterIndex(startAtLast && !HasTextFileName(last.fileName()) ? 2 : 1);
-    services_.cmDiag.ShowOpen(this);
-    const QString fileName = services_.cmDiag.FileName();
+    const int filterIndex = startAtLast && !HasTextFileName(last.fileName()) ? 2 : 1;
+    const QString fileName = AskForFileName(
+        &CommonDialog::ShowOpen, QStringLiteral("Text files (*.txt)|*.txt|All files (*.*)|*.*"),
+        filterIndex, startAtLast ? last.absolutePath() : QString(),
+        startAtLast ? last.fileName() : QString());
     if (!fileName.isEmpty())
         OpenSetsFile(fileName);
 }
@@ -263,20 +258,17 @@ void frmMain::ShowOpenedSets(const SetTable& sets)
     generatePage_->ClearLines();
     matchPage_->ClearReport();
     generatePage_->ClearNumbers();
-    generator_.ReplaceSets(sets);
-    std::vector<std::string> lines;
-    lines.reserve(sets.size());
-    for (const Set& set : sets)
-        lines.push_back(SetLine(set));
-    generatePage_->AddLines(lines);
+    generatePage_->AddLines(generator_.ReplaceSets(sets));
     SetCommandState(true);
 }
 
 void frmMain::SaveSets()
 {
-    const QString fileName = AskForSaveName(QStringLiteral("Text files (*.txt)|*.txt"));
+    const QString fileName =
+        AskForFileName(&CommonDialog::ShowSave, QStringLiteral("Text files (*.txt)|*.txt"));
     if (fileName.isEmpty())
         return;
+    // The lines are the list's, as shown, not rebuilt from the set table.
     if (!WriteSetsFile(ToFilesystemPath(fileName), generatePage_->Lines())) {
         services_.messages.ShowInformation(this, QStringLiteral("Can't save that file, try again"));
         return;
@@ -287,10 +279,12 @@ void frmMain::SaveSets()
 
 void frmMain::ExportSets()
 {
-    const QString fileName = AskForSaveName(QStringLiteral("Web Page (*.htm)|*htm"));
+    const QString fileName =
+        AskForFileName(&CommonDialog::ShowSave, QStringLiteral("Web Page (*.htm)|*htm"));
     if (fileName.isEmpty())
         return;
-    // The export writes no content and reports nothing, whatever happens.
+    // Meant to stay empty: the export only creates or empties the file, and
+    // reports nothing, whatever happens.
     static_cast<void>(CreateEmptyFile(ToFilesystemPath(fileName)));
 }
 
@@ -325,14 +319,16 @@ void frmMain::CopySets()
         QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
-QString frmMain::AskForSaveName(const QString& filter)
+QString frmMain::AskForFileName(void (CommonDialog::*show)(QWidget*), const QString& filter,
+                                int filterIndex, const QString& folder, const QString& name)
 {
-    // Each time with an empty name: the dialog remembers no earlier path.
-    services_.cmDiag.SetFileName({});
-    services_.cmDiag.SetInitDir({});
+    // Every setting each time: Save and Export start from an empty name, as
+    // the dialog remembers no earlier path.
+    services_.cmDiag.SetInitDir(folder);
+    services_.cmDiag.SetFileName(name);
     services_.cmDiag.SetFilter(filter);
-    services_.cmDiag.SetFilterIndex(1);
-    services_.cmDiag.ShowSave(this);
+    services_.cmDiag.SetFilterIndex(filterIndex);
+    (services_.cmDiag.*show)(this);
     return services_.cmDiag.FileName();
 }
 
@@ -398,8 +394,9 @@ void frmMain::CheckPrizes()
     const std::optional<Draw> draw = ReadDraw(winningBoxes_.Texts());
     if (!draw) {
         services_.messages.ShowInformation(
-            this, QStringLiteral("Type six different numbers from 1 to 49 and a bonus number that "
-                                 "is not one of them"));
+            this, QStringLiteral("Type six different numbers from 1 to %1 and a bonus number that "
+                                 "is not one of them")
+                      .arg(kHighestNumber));
         return;
     }
     ShowOwned(prizes_, *draw, RankSets(generator_.Sets(), *draw));

@@ -53,7 +53,6 @@ private:
     void SetTabOrder();
     void PlaceWindow();
 
-    void Load();
     void RunGeneration();
     void ShowSelectedSet(int listIndex);
     void NewSets();
@@ -64,8 +63,11 @@ private:
     void PrintSets();
     QStringList PrintHeading() const;
     void CopySets();
-    // The name confirmed in the save dialog, or the empty text on cancel.
-    QString AskForSaveName(const QString& filter);
+    // Sets up the file dialog and shows it by `show` (ShowOpen or ShowSave):
+    // the name the user confirmed, or the empty text on cancel.
+    QString AskForFileName(void (CommonDialog::*show)(QWidget*), const QString& filter,
+                           int filterIndex = 1, const QString& folder = {},
+                           const QString& name = {});
     void ExitProgram();
     void KeepTypedText(std::size_t index, const QString& text);
     void RunEntryRules(std::size_t index);

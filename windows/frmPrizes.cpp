@@ -74,7 +74,7 @@ frmPrizes::frmPrizes(const Draw& draw, const PrizeRanking& ranking, QWidget* par
     MakeFixedWindow(*this, QStringLiteral("Prizes"), kClientWidth, kClientHeight);
     AnnounceAsDialog(*this);
     setWindowIcon(ProgramIcon());
-    setFont(FormFont(QStringLiteral("MS Sans Serif"), 12));
+    setFont(FormFont(kSansSerifFace, 12));
 
     CreateControls();
     NameControls();
@@ -86,7 +86,7 @@ void frmPrizes::CreateControls()
     // Created in tab order: the text first, so Shift+Tab from "Close" reaches it.
     txtPrizes = new QPlainTextEdit(this);
     txtPrizes->setObjectName(QStringLiteral("txtPrizes"));
-    txtPrizes->setFont(FormFont(QStringLiteral("Verdana"), 9.75));
+    txtPrizes->setFont(FormFont(kVerdanaFace, 9.75));
     txtPrizes->setReadOnly(true);
     txtPrizes->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     txtPrizes->setTabChangesFocus(true);

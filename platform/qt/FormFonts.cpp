@@ -15,11 +15,10 @@ namespace {
 const QHash<QString, QStringList>& Substitutes()
 {
     static const QHash<QString, QStringList> substitutes{
-        {QStringLiteral("MS Sans Serif"),
+        {kSansSerifFace,
          {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
           QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")}},
-        {QStringLiteral("Verdana"),
-         {QStringLiteral("DejaVu Sans"), QStringLiteral("Bitstream Vera Sans")}},
+        {kVerdanaFace, {QStringLiteral("DejaVu Sans"), QStringLiteral("Bitstream Vera Sans")}},
     };
     return substitutes;
 }

@@ -2,9 +2,15 @@
 #pragma once
 
 #include <QFont>
+#include <QLatin1String>
 #include <QString>
 
 namespace lotto {
+
+// The two faces the layout names: the main window's own, and the one of the
+// set boxes and the list.
+inline constexpr QLatin1String kSansSerifFace("MS Sans Serif");
+inline constexpr QLatin1String kVerdanaFace("Verdana");
 
 struct FontStyle {
     bool bold = false;
