@@ -32,9 +32,6 @@ public:
     void ShowSet(const Set& set);
     void ClearNumbers();
 
-    // The position of the selected line, or -1 when none is selected.
-    int ListIndex() const;
-
     void EnableGenerate(bool enabled);
     // The page's controls in the order Tab visits them: the list, the six
     // boxes from the bonus back to the first, "Generate!".
@@ -48,6 +45,8 @@ signals:
 private:
     void CreateControls();
     void NameControls();
+    // The position of the selected line, or -1 when none is selected.
+    int ListIndex() const;
 
     QLabel* bonusCaption_ = nullptr;
     std::array<QLineEdit*, kNumbersPerSet> textNums{};
