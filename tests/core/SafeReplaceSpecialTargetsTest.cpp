@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <set>
 #include <string>
 #include <sys/socket.h>
@@ -59,6 +62,34 @@ const SpecialCase kSpecials[] = {
     {"export_to_a_pipe_with_a_reader", Special::PipeWithReader, Command::Export, true},
 };
 
+// The bytes of a pipe of `size` that the test leaves free before the save, for
+// the pipes it fills first.
+std::optional<std::size_t> RoomLeftFree(Special target, std::size_t size)
+{
+    switch (target) {
+    case Special::FullPipe: return 0;
+    case Special::PipeWithLittleRoom: return 2000;
+    case Special::HalfFullPipe: return size / 2;
+    default: return std::nullopt;
+    }
+}
+
+// Writes into the pipe until only `room` of its `size` bytes are free, or it
+// takes no more; gives the number of bytes written.
+std::size_t FillPipeLeaving(int writer, std::size_t size, std::size_t room)
+{
+    const std::string page(4096, 'f');
+    std::size_t filled = 0;
+    while (filled + room < size) {
+        const ssize_t wrote =
+            ::write(writer, page.data(), std::min(page.size(), size - room - filled));
+        if (wrote <= 0)
+            break;
+        filled += static_cast<std::size_t>(wrote);
+    }
+    return filled;
+}
+
 class SpecialTarget : public ReplaceFolder, public ::testing::WithParamInterface<SpecialCase> {
 protected:
     void TearDown() override
@@ -90,24 +121,13 @@ TEST_P(SpecialTarget, TakesTheBytesAtOnceOrIsRefusedWithoutWaiting)
     case Special::PipeWithLittleRoom:
     case Special::HalfFullPipe:
         ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
-        if (c.target != Special::PipeWithoutReader)
-            reader = Keep(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-        if (c.target == Special::FullPipe || c.target == Special::PipeWithLittleRoom ||
-            c.target == Special::HalfFullPipe) {
+        if (c.target == Special::PipeWithoutReader)
+            break;
+        reader = Keep(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        if (const auto size = static_cast<std::size_t>(::fcntl(reader, F_GETPIPE_SZ));
+            const auto room = RoomLeftFree(c.target, size)) {
             const int filler = Keep(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
-            const int size = ::fcntl(filler, F_GETPIPE_SZ);
-            const std::size_t room = c.target == Special::PipeWithLittleRoom ? 2000
-                                     : c.target == Special::HalfFullPipe     ? size / 2
-                                                                             : 0;
-            const std::string page(4096, 'f');
-            ssize_t wrote = 0;
-            do {
-                std::size_t chunk = page.size();
-                if (filled + chunk > size - room)
-                    chunk = size - room - filled;
-                wrote = chunk == 0 ? 0 : ::write(filler, page.data(), chunk);
-                filled += wrote > 0 ? static_cast<std::size_t>(wrote) : 0;
-            } while (wrote > 0);
+            filled = FillPipeLeaving(filler, size, *room);
         }
         break;
     case Special::Socket: {
