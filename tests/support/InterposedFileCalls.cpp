@@ -79,6 +79,12 @@ extern "C" int rename(const char* from, const char* to) noexcept
     return static_cast<int>(::syscall(SYS_rename, from, to));
 }
 
+extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to) noexcept
+{
+    Step();
+    return static_cast<int>(::syscall(SYS_renameat, fromFolder, from, toFolder, to));
+}
+
 extern "C" int close(int fd)
 {
     Step();

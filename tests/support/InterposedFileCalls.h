@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// This test program brings its own read, write, fsync, linkat, rename and
-// close, which the engine's calls reach instead of the C library's: they
+// This test program brings its own read, write, fsync, linkat, rename,
+// renameat and close, which the engine's calls reach instead of the C library's: they
 // fail on request the way a failing disk or an older kernel would, note
 // what the folder held at each sync, or end the process at a chosen step
 // of a save the way kill -9 would.
@@ -20,7 +20,7 @@ struct FileCallScript {
     bool refuseLinking = false;     // linkat fails: no naming of unnamed files here
     std::filesystem::path watched;  // the folder whose names each sync notes
     // The process kills itself (SIGKILL) right before its n-th call, from 1,
-    // of write, fsync, linkat, rename and close; 0: never.
+    // of write, fsync, linkat, rename, renameat and close; 0: never.
     int killAtStep = 0;
     // Reads of plain files: each gives at most this many bytes (0: as
     // asked), the read of this number (from 1) fails with EIO (0: none), and
