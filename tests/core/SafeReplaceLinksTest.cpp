@@ -192,8 +192,11 @@ INSTANTIATE_TEST_SUITE_P(SafeReplace, PlantedLink, ::testing::ValuesIn(PlantedLi
 // only where the kernel would follow it, whether the save is given a path
 // through it or reaches it through a link of the saver's own. Refused, the
 // save writes nothing anywhere.
+enum class Command { Save, Export };  // Export empties the file, or makes an empty one
+
 struct FolderLinkCase {
     const char* name;
+    Command command;
     unsigned folderMode;
     LinkOwner owner;      // of shared/dir
     const char* saved;    // the path saved to, within the test's folder
@@ -203,16 +206,18 @@ struct FolderLinkCase {
 
 // clang-format off
 const FolderLinkCase kFolderLinks[] = {
-    {"other_users_folder_link_to_an_existing_file", 01777, LinkOwner::OtherUser, "shared/dir/victim.txt", "victim.txt", false},
-    {"other_users_folder_link_to_a_new_file", 01777, LinkOwner::OtherUser, "shared/dir/new.txt", "new.txt", false},
-    {"own_link_through_other_users_folder_link", 01777, LinkOwner::OtherUser, "home/mine.txt", "victim.txt", false},
-    {"own_link_through_other_users_folder_link_to_a_new_file", 01777, LinkOwner::OtherUser, "home/mine-new.txt", "new.txt", false},
-    {"other_users_folder_link_passed_through", 01777, LinkOwner::OtherUser,
-     "shared/dir/../home/victim.txt", "victim.txt", false},
-    {"savers_folder_link", 01777, LinkOwner::Saver, "shared/dir/victim.txt", "victim.txt", true},
-    {"folder_owners_folder_link", 01777, LinkOwner::FolderOwner, "shared/dir/new.txt", "new.txt", true},
-    {"own_link_through_savers_folder_link", 01777, LinkOwner::Saver, "home/mine.txt", "victim.txt", true},
-    {"other_users_folder_link_without_the_sticky_bit", 0777, LinkOwner::OtherUser, "shared/dir/victim.txt", "victim.txt", true},
+    {"other_users_folder_link_to_an_existing_file", Command::Save, 01777, LinkOwner::OtherUser, "shared/dir/victim.txt", "victim.txt", false},
+    {"other_users_folder_link_to_a_new_file", Command::Save, 01777, LinkOwner::OtherUser, "shared/dir/new.txt", "new.txt", false},
+    {"own_link_through_other_users_folder_link", Command::Save, 01777, LinkOwner::OtherUser, "home/mine.txt", "victim.txt", false},
+    {"own_link_through_other_users_folder_link_to_a_new_file", Command::Save, 01777, LinkOwner::OtherUser, "home/mine-new.txt", "new.txt", false},
+    {"other_users_folder_link_passed_through", Command::Save, 01777, LinkOwner::OtherUser, "shared/dir/../home/victim.txt", "victim.txt", false},
+    {"savers_folder_link", Command::Save, 01777, LinkOwner::Saver, "shared/dir/victim.txt", "victim.txt", true},
+    {"folder_owners_folder_link", Command::Save, 01777, LinkOwner::FolderOwner, "shared/dir/new.txt", "new.txt", true},
+    {"own_link_through_savers_folder_link", Command::Save, 01777, LinkOwner::Saver, "home/mine.txt", "victim.txt", true},
+    {"other_users_folder_link_without_the_sticky_bit", Command::Save, 0777, LinkOwner::OtherUser, "shared/dir/victim.txt", "victim.txt", true},
+    {"export_through_other_users_folder_link", Command::Export, 01777, LinkOwner::OtherUser, "shared/dir/victim.txt", "victim.txt", false},
+    {"export_through_own_link_and_other_users_folder_link", Command::Export, 01777, LinkOwner::OtherUser, "home/mine-new.txt", "new.txt", false},
+    {"export_through_savers_folder_link", Command::Export, 01777, LinkOwner::Saver, "shared/dir/victim.txt", "victim.txt", true},
 };
 // clang-format on
 
@@ -249,10 +254,15 @@ TEST_P(PlantedFolderLink, IsFollowedOnlyWhereTheKernelWouldFollowIt)
     }
     const std::set<fs::path> before = NamesIn(home);
 
-    EXPECT_EQ(SaveInChild(kNormalUser, At(c.saved)), (Outcome{c.followed, false}));
+    const std::optional<int> done = testing::RunInChild(kNormalUser, [&] {
+        return c.command == Command::Save ? ReplaceFileContents(At(c.saved), kNewBytes)
+                                          : CreateEmptyFile(At(c.saved));
+    });
+    EXPECT_EQ(done, c.followed ? 1 : 0);
     const fs::path reached = home / c.reached;
     const bool existed = before.contains(c.reached);
-    EXPECT_EQ(Read(reached), c.followed ? std::optional(kNewBytes)
+    const std::string written = c.command == Command::Save ? kNewBytes : "";
+    EXPECT_EQ(Read(reached), c.followed ? std::optional(written)
                              : existed  ? std::optional(kOldContent)
                                         : std::nullopt);
     if (c.reached != std::string("victim.txt")) {
