@@ -44,6 +44,14 @@ bool IsSavedLine(std::string_view line)
     return true;
 }
 
+// A saved line that a text editor gave trailing blanks: longer than any
+// piece of a saved line cut off, so it was not cut there.
+bool IsSavedLineThenBlanks(std::string_view line)
+{
+    return line.size() >= kSetLineLength && IsSavedLine(line.substr(0, kSetLineLength)) &&
+           IsBlankLine(line.substr(kSetLineLength));
+}
+
 // A line without its line end: six different numbers from 1 to 49 with
 // blanks around and between them, or nothing.
 std::optional<Set> ParseLine(std::string_view line)
@@ -105,7 +113,7 @@ SetsFileContent ParseSetsFile(std::string_view bytes)
         std::string_view line = bytes.substr(0, end);
         bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
         if (end == std::string_view::npos) {
-            if (savedSoFar && lineNumber > 1 && !IsSavedLine(line) && !IsBlankLine(line))
+            if (savedSoFar && lineNumber > 1 && !IsSavedLineThenBlanks(line) && !IsBlankLine(line))
                 return SetsFileRefusal{Kind::CutShort, lineNumber};
         } else {
             // A CR belongs to the line end only right before its LF.

@@ -5,6 +5,7 @@
 #include "SafeReplace.h"
 #include "SafeReplaceCalls.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <string>
 #include <system_error>
 #include <type_traits>
+#include <vector>
 
 namespace lotto {
 namespace {
@@ -59,6 +61,7 @@ public:
         return native::TakePermissionsOf(handle_, model);
     }
     Naming GiveName(const fs::path& name) { return native::GiveName(handle_, name); }
+    std::optional<FileIdentity> Identity() const { return IdentityOfFile(handle_); }
 
 private:
     FileHandle handle_ = kNoFile;
@@ -81,23 +84,40 @@ bool IsRefusedName(const fs::path& path)
     return IsReservedName(path.filename());
 }
 
-// The file a path finally names, every symbolic link followed; a relative
-// link counts from the folder it lies in. Nothing when a link may not be
-// followed.
-std::optional<fs::path> FollowLinks(fs::path path)
+// The file a path finally names, every symbolic link on it followed, in
+// its folders as in its last part, one part at a time as the kernel
+// resolves a path; a relative link counts from the folder it lies in.
+// Nothing when a link may not be followed, or there are too many. What
+// comes back holds no link: the system calls refuse one found there later.
+std::optional<fs::path> FollowLinks(const fs::path& path)
 {
-    for (int level = 0; level <= kMostLinks; ++level) {
+    fs::path done = path.root_path();
+    const fs::path relative = path.relative_path();
+    std::vector<fs::path> rest(relative.begin(), relative.end());
+    std::reverse(rest.begin(), rest.end());  // the next part last
+    int links = 0;
+    while (!rest.empty()) {
+        const fs::path part = std::move(rest.back());
+        rest.pop_back();
+        const fs::path next = done / part;
         std::error_code error;
-        if (!fs::is_symlink(fs::symlink_status(path, error)))
-            return path;
-        if (!MayFollowLink(path))
+        if (part.empty() || part == "." || part == ".." ||
+            !fs::is_symlink(fs::symlink_status(next, error))) {
+            done = next;
+            continue;
+        }
+        if (++links > kMostLinks || !MayFollowLink(next))
             return std::nullopt;
-        const fs::path next = fs::read_symlink(path, error);
-        if (error)
+        const fs::path to = fs::read_symlink(next, error);
+        if (error || to.empty())
             return std::nullopt;
-        path = path.parent_path() / next;
+        const fs::path toParts = to.relative_path();
+        std::vector<fs::path> parts(toParts.begin(), toParts.end());
+        rest.insert(rest.end(), parts.rbegin(), parts.rend());
+        if (to.has_root_path())
+            done = to.root_path();
     }
-    return std::nullopt;
+    return done;
 }
 
 fs::path FolderOf(const fs::path& target)
@@ -261,16 +281,20 @@ Copy WriteCopyBeside(const fs::path& target, bool exists, std::string_view bytes
 }
 
 // Only where the target cannot be replaced from beside. Nothing is emptied
-// first: the new bytes go over the old ones, the file is cut to their length
-// only once they are all written, and any failure puts the old bytes and
-// length back, so the old content survives every failure the program sees.
-// A crash part-way still leaves a mix; nothing can prevent that without a
-// new file.
-bool ReplaceInPlace(const fs::path& target, std::string_view bytes)
+// first: the new bytes go over the old ones in one write, the file is cut to
+// their length only once they are all written, and any failure puts the old
+// bytes and length back, so the old content survives every failure the
+// program sees. A crash part-way still leaves a mix (docs/reliability.md
+// says which); nothing can prevent that without a new file. The file is
+// opened by name once more, so it must be the one looked at first: another
+// user may have swapped it since.
+bool ReplaceInPlace(const fs::path& target, std::string_view bytes,
+                    std::optional<FileIdentity> looked)
 {
     OutputFile file;
     std::string old;
-    if (!file.Open(target, OpenMode::ExistingForUpdate) || !file.ReadAll(old, kMostBytesInPlace))
+    if (!looked || !file.Open(target, OpenMode::ExistingForUpdate) || file.Identity() != looked ||
+        !file.ReadAll(old, kMostBytesInPlace))
         return false;
     if (file.WriteAllAt(bytes, 0) && file.Truncate(bytes.size()) && file.Sync())
         return file.Close();
@@ -280,12 +304,14 @@ bool ReplaceInPlace(const fs::path& target, std::string_view bytes)
 
 // A device or a pipe takes the bytes as they come; renaming over it would put
 // a plain file in its place. A disk or a socket takes no sets.
-bool WriteToDevice(const fs::path& target, fs::file_status status, std::string_view bytes)
+bool WriteToDevice(const fs::path& target, fs::file_status status, std::string_view bytes,
+                   std::optional<FileIdentity> looked)
 {
     if (fs::is_block_file(status) || fs::is_socket(status))
         return false;
     OutputFile file;
-    if (!file.Open(target, OpenMode::ExistingNoWait) || !file.HasRoomFor(bytes.size()))
+    if (!looked || !file.Open(target, OpenMode::ExistingNoWait) || file.Identity() != looked ||
+        !file.HasRoomFor(bytes.size()))
         return false;
     const bool written = file.WriteAll(bytes) && file.Sync();
     return file.Close() && written;
@@ -305,8 +331,9 @@ bool ReplaceFileContents(const fs::path& path, std::string_view bytes)
     const bool exists = fs::exists(status);
     if (fs::is_directory(status))
         return false;
+    const std::optional<FileIdentity> looked = exists ? IdentityAt(*target) : std::nullopt;
     if (exists && !fs::is_regular_file(status))
-        return WriteToDevice(*target, status, bytes);
+        return WriteToDevice(*target, status, bytes, looked);
     // A rename would replace a read-only file as readily as any other.
     if (exists && IsReadOnlyFile(*target))
         return false;
@@ -316,22 +343,23 @@ bool ReplaceFileContents(const fs::path& path, std::string_view bytes)
     switch (WriteCopyBeside(*target, exists, bytes, temporary)) {
     case Copy::Ready: break;
     case Copy::FolderRefuses:
-    case Copy::AttributesRefused: return exists && ReplaceInPlace(*target, bytes);
+    case Copy::AttributesRefused: return exists && ReplaceInPlace(*target, bytes, looked);
     case Copy::Failed: return false;
     }
     if (MoveOver(temporary, *target, exists))
         return SyncFolder(FolderOf(*target));
     fs::remove(temporary, error);
     // A sticky folder lets others write the file but not rename over it.
-    return exists && StickyFolderGuards(*target) && ReplaceInPlace(*target, bytes);
+    return exists && StickyFolderGuards(*target) && ReplaceInPlace(*target, bytes, looked);
 }
 
 bool CreateEmptyFile(const fs::path& path)
 {
     if (IsRefusedName(path))
         return false;
+    const std::optional<fs::path> target = FollowLinks(path);
     OutputFile file;
-    return file.Open(path, OpenMode::CreateOrTruncate) && file.Close();
+    return target && file.Open(*target, OpenMode::CreateOrTruncate) && file.Close();
 }
 
 }  // namespace lotto

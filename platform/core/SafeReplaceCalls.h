@@ -38,7 +38,9 @@ enum class OpenMode {
     Unnamed,
     // An existing file of any kind, for writing only. Opening never waits:
     // a pipe that nobody reads is refused at once, and later writes fail
-    // rather than wait for room.
+    // rather than wait for room. This mode and the next refuse what
+    // another user left for the saver to write into in a folder open to
+    // all with the sticky bit (see SafeReplacePosix.cpp).
     ExistingNoWait,
     // An existing regular file, for reading and writing, neither emptied
     // nor created; anything else is refused.
@@ -53,6 +55,14 @@ struct ProcessMark {
     bool operator==(const ProcessMark&) const = default;
 };
 
+// What tells one file from another whatever names it has: on Linux its
+// device and inode, on Windows its volume and file index.
+struct FileIdentity {
+    std::uint64_t volume = 0;
+    std::uint64_t file = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
 // What became of giving an unnamed file a name.
 enum class Naming {
     Named,
@@ -60,7 +70,10 @@ enum class Naming {
     Refused,    // this system will not name it: use a named file instead
 };
 
-// kNoFile on failure.
+// kNoFile on failure. The safe replace follows links itself and hands
+// over paths that hold none, so on POSIX systems a link found on the path,
+// in a folder or in its last part, was put there since and is refused; GiveName, MoveOver and
+// SyncFolder do the same.
 FileHandle OpenNative(const fs::path& path, OpenMode mode);
 bool CloseNative(FileHandle file);
 // A short write is a failure.
@@ -78,6 +91,10 @@ bool TakePermissionsOf(FileHandle file, const fs::path& model);
 Naming GiveName(FileHandle file, const fs::path& name);
 // Whether a pipe takes that many bytes at once; anything else does.
 bool HasRoomFor(FileHandle file, std::size_t bytes);
+// Of an open file, and of what a path names (a link itself, not followed).
+// Nothing where it cannot be had.
+std::optional<FileIdentity> IdentityOfFile(FileHandle file);
+std::optional<FileIdentity> IdentityAt(const fs::path& path);
 
 // A file name (the last part of a path) that this system takes as something
 // other than a file of that name.

@@ -61,7 +61,7 @@ std::vector<std::string> Names(const std::string& list)
 bool TakeAttributesOf(FileHandle file, const fs::path& model)
 {
     const std::optional<std::string> modelList = ReadAttributeBytes(
-        [&](char* buffer, std::size_t size) { return ::listxattr(model.c_str(), buffer, size); });
+        [&](char* buffer, std::size_t size) { return ::llistxattr(model.c_str(), buffer, size); });
     if (!modelList && errno != ENOTSUP)
         return false;
     const std::vector<std::string> wanted = Names(modelList.value_or(""));
@@ -75,7 +75,7 @@ bool TakeAttributesOf(FileHandle file, const fs::path& model)
     for (const std::string& name : wanted) {
         const std::optional<std::string> value =
             ReadAttributeBytes([&](char* buffer, std::size_t size) {
-                return ::getxattr(model.c_str(), name.c_str(), buffer, size);
+                return ::lgetxattr(model.c_str(), name.c_str(), buffer, size);
             });
         if (!value) {
             if (errno == ENODATA)
@@ -129,6 +129,71 @@ std::optional<std::uint64_t> StartOf(const std::string& process)
     return start;
 }
 
+// The folder reached one part at a time without following a symbolic link,
+// as an O_PATH descriptor, or -1. The paths handed here hold no link (the
+// safe replace has followed them all under the rule of MayFollowLink), so a
+// link met now was put there since, by someone swapping a folder, and the
+// save must not go where it points.
+int OpenFolderWithoutLinks(const fs::path& folder)
+{
+    int at = ::open(folder.is_absolute() ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    for (const fs::path& part : folder.relative_path()) {
+        if (at < 0 || part.empty())
+            continue;  // a path that ends in a separator has an empty last part
+        const int next = ::openat(at, part.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::close(at);
+        at = next;
+    }
+    return at;
+}
+
+// The folder a path's last part lies in, as OpenFolderWithoutLinks opens it.
+class FolderOfPath {
+public:
+    explicit FolderOfPath(const fs::path& path)
+        : fd_(OpenFolderWithoutLinks(path.parent_path())), name_(path.filename())
+    {
+    }
+    FolderOfPath(const FolderOfPath&) = delete;
+    FolderOfPath& operator=(const FolderOfPath&) = delete;
+    ~FolderOfPath()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    bool Opened() const { return fd_ >= 0 && !name_.empty(); }
+    int Fd() const { return fd_; }
+    const char* Name() const { return name_.c_str(); }
+
+private:
+    int fd_;
+    fs::path name_;
+};
+
+bool IsSharedFolder(const struct stat& folder)
+{
+    return (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+}
+
+// Linux's protection for pipes and files in shared folders
+// (fs.protected_fifos and fs.protected_regular), applied whether or not it
+// is switched on and for root too, as the kernel applies it: in a folder
+// open to all with the sticky bit, an existing pipe, device or file is
+// written into only when it belongs to this user or to the folder's owner.
+// Another user could otherwise leave one there, under the name the user
+// saves to, and read the lines as they come (a pipe of theirs) or from
+// their own file. Replacing such a file by a new one, where the user may
+// rename over it, gives them nothing and is not refused here.
+bool MayWriteInto(const struct stat& file, const struct stat& folder)
+{
+    return !IsSharedFolder(folder) || file.st_uid == ::geteuid() || file.st_uid == folder.st_uid;
+}
+
+FileIdentity IdentityOf(const struct stat& facts)
+{
+    return {static_cast<std::uint64_t>(facts.st_dev), static_cast<std::uint64_t>(facts.st_ino)};
+}
+
 }  // namespace
 
 bool CloseNative(FileHandle file)
@@ -141,7 +206,7 @@ FileHandle OpenNative(const fs::path& path, OpenMode mode)
 {
     // Without O_NONBLOCK, opening a pipe for writing waits until someone
     // reads it, and the window with it. A regular file ignores the flag.
-    int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW;
     switch (mode) {
     case OpenMode::CreateNew: flags |= O_WRONLY | O_CREAT | O_EXCL; break;
     case OpenMode::CreateOrTruncate: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
@@ -155,18 +220,34 @@ FileHandle OpenNative(const fs::path& path, OpenMode mode)
     case OpenMode::ExistingNoWait: flags |= O_WRONLY; break;
     case OpenMode::ExistingForUpdate: flags |= O_RDWR; break;
     }
+    const bool unnamed = mode == OpenMode::Unnamed;
+    const bool existing = mode == OpenMode::ExistingNoWait || mode == OpenMode::ExistingForUpdate;
+    // An unnamed file is made in the folder the path names.
+    const FolderOfPath folder(unnamed ? path / "." : path);
+    struct stat folderFacts {};
+    struct stat facts {};
+    if (!folder.Opened() || (existing && ::fstat(folder.Fd(), &folderFacts) != 0))
+        return kNoFile;
+    // Looked at before it is opened too: opening another user's pipe would
+    // already wake a reader of theirs that waits for a writer.
+    if (existing && (::fstatat(folder.Fd(), folder.Name(), &facts, AT_SYMLINK_NOFOLLOW) != 0 ||
+                     !MayWriteInto(facts, folderFacts))) {
+        errno = EACCES;
+        return kNoFile;
+    }
     // 0666 less the umask: the mode any program gives a file it creates.
     int fd = -1;
     do {
-        fd = ::open(path.c_str(), flags, 0666);
+        fd = ::openat(folder.Fd(), folder.Name(), flags, 0666);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return kNoFile;
-    if (mode == OpenMode::ExistingForUpdate) {
-        // The name may have come to mean something else since the caller looked.
-        struct stat facts {};
-        if (::fstat(fd, &facts) != 0 || !S_ISREG(facts.st_mode)) {
+    if (existing) {
+        // The name may have come to mean something else since it was looked at.
+        if (::fstat(fd, &facts) != 0 || !MayWriteInto(facts, folderFacts) ||
+            (mode == OpenMode::ExistingForUpdate && !S_ISREG(facts.st_mode))) {
             static_cast<void>(CloseNative(fd));
+            errno = EACCES;
             return kNoFile;
         }
     }
@@ -239,7 +320,7 @@ bool Sync(FileHandle file)
 bool TakePermissionsOf(FileHandle file, const fs::path& model)
 {
     struct stat facts {};
-    if (::stat(model.c_str(), &facts) != 0)
+    if (::lstat(model.c_str(), &facts) != 0 || S_ISLNK(facts.st_mode))
         return true;
     // The owner first: a change of owner clears the set-id bits that the mode then restores.
     if (::fchown(file, facts.st_uid, facts.st_gid) != 0) {
@@ -257,14 +338,17 @@ bool TakePermissionsOf(FileHandle file, const fs::path& model)
 Naming GiveName(FileHandle file, const fs::path& name)
 {
 #ifdef AT_EMPTY_PATH
+    const FolderOfPath folder(name);
+    if (!folder.Opened())
+        return Naming::Refused;
     // Older kernels allow the first form only with CAP_DAC_READ_SEARCH; the
     // second needs /proc. Either may be refused, which only means "not here".
-    if (::linkat(file, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0)
+    if (::linkat(file, "", folder.Fd(), folder.Name(), AT_EMPTY_PATH) == 0)
         return Naming::Named;
     if (errno == EEXIST)
         return Naming::NameTaken;
     const std::string self = "/proc/self/fd/" + std::to_string(file);
-    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+    if (::linkat(AT_FDCWD, self.c_str(), folder.Fd(), folder.Name(), AT_SYMLINK_FOLLOW) == 0)
         return Naming::Named;
     if (errno == EEXIST)
         return Naming::NameTaken;
@@ -287,15 +371,21 @@ bool IsReadOnlyFile(const fs::path& path)
     return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
 }
 
+// Both names in one folder, reached without a link.
 bool MoveOver(const fs::path& replacement, const fs::path& target, bool)
 {
-    return std::rename(replacement.c_str(), target.c_str()) == 0;
+    const FolderOfPath folder(target);
+    if (!folder.Opened() || replacement.parent_path() != target.parent_path())
+        return false;
+    return ::renameat(folder.Fd(), replacement.filename().c_str(), folder.Fd(), folder.Name()) == 0;
 }
 
 bool SyncFolder(const fs::path& folder)
 {
-    const int fd =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int at = OpenFolderWithoutLinks(folder);
+    const int fd = at < 0 ? -1 : ::openat(at, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (at >= 0)
+        ::close(at);
     if (fd < 0)
         return true;  // a folder we may not read cannot be synced by us at all
     const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
@@ -333,15 +423,17 @@ bool MayFollowLink(const fs::path& link)
     if (::lstat(link.c_str(), &facts) != 0 ||
         ::stat(parent.empty() ? "." : parent.c_str(), &folder) != 0)
         return false;
-    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
-    return !shared || facts.st_uid == ::geteuid() || facts.st_uid == folder.st_uid;
+    return !IsSharedFolder(folder) || facts.st_uid == ::geteuid() || facts.st_uid == folder.st_uid;
 }
 
 // A pipe that can take only part of the bytes would take that part and
 // refuse the rest, and its reader would get a torn file. Linux tells the
-// pipe's size and what it holds; the room is counted in whole pages as the
-// pipe keeps them, the page being read from and the one being filled
-// counted as taken. Elsewhere a pipe's room cannot be known.
+// pipe's size and how many bytes it holds, not in how many of its pages
+// they lie: a writer that sends small packets (a pipe opened with O_DIRECT)
+// takes a page for each, however few bytes it holds. So a page is counted
+// as taken for every byte held, and one more for the page being filled: a
+// pipe that holds more than a few bytes takes no save, which is the price
+// of never tearing one. Elsewhere a pipe's room cannot be known.
 bool HasRoomFor(FileHandle file, std::size_t bytes)
 {
     struct stat facts {};
@@ -354,12 +446,28 @@ bool HasRoomFor(FileHandle file, std::size_t bytes)
     if (page <= 0 || size <= 0 || ::ioctl(file, FIONREAD, &held) != 0 || held < 0)
         return false;
     const long pages = size / page;
-    const long takenPages = (held + page - 1) / page + 1;
+    const long takenPages = std::min<long>(held, pages) + 1;
     return pages > takenPages && static_cast<std::size_t>((pages - takenPages) * page) >= bytes;
 #else
     static_cast<void>(bytes);
     return true;
 #endif
+}
+
+std::optional<FileIdentity> IdentityOfFile(FileHandle file)
+{
+    struct stat facts {};
+    if (::fstat(file, &facts) != 0)
+        return std::nullopt;
+    return IdentityOf(facts);
+}
+
+std::optional<FileIdentity> IdentityAt(const fs::path& path)
+{
+    struct stat facts {};
+    if (::lstat(path.c_str(), &facts) != 0)
+        return std::nullopt;
+    return IdentityOf(facts);
 }
 
 bool IsReservedName(const fs::path&)

@@ -176,6 +176,28 @@ bool HasRoomFor(FileHandle, std::size_t)
     return true;
 }
 
+std::optional<FileIdentity> IdentityOfFile(FileHandle file)
+{
+    BY_HANDLE_FILE_INFORMATION facts{};
+    if (!GetFileInformationByHandle(file, &facts))
+        return std::nullopt;
+    return FileIdentity{facts.dwVolumeSerialNumber,
+                        std::uint64_t{facts.nFileIndexHigh} << 32 | facts.nFileIndexLow};
+}
+
+std::optional<FileIdentity> IdentityAt(const fs::path& path)
+{
+    // No access asked for, only the facts; a link or junction itself.
+    HANDLE handle = CreateFileW(
+        path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    const std::optional<FileIdentity> identity = IdentityOfFile(handle);
+    CloseHandle(handle);
+    return identity;
+}
+
 bool IsReservedName(const fs::path& fileName)
 {
     return IsSpecialWindowsName(fileName.native());

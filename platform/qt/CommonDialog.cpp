@@ -74,7 +74,9 @@ struct CommonDialogSettings {
 };
 
 // Shows the dialog set up for saving or opening and gives the name the user
-// confirmed, or the empty text after a cancel.
+// confirmed, or the empty text after a cancel. Both dialogs leave links
+// unresolved (Qt resolves them on Windows otherwise): the save applies its
+// own rule to each link on the path, and must see them to.
 QString AskForName(LiteralNameDialog& dialog, const CommonDialogSettings& settings)
 {
     const QStringList filters = QtNameFilters(settings.filter);
@@ -101,7 +103,7 @@ void QtCommonDialog::ShowSave(QWidget* owner)
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails |
-                      QFileDialog::DontConfirmOverwrite);
+                      QFileDialog::DontConfirmOverwrite | QFileDialog::DontResolveSymlinks);
     fileName_ = AskForName(dialog, {fileName_, filter_, initDir_, filterIndex_});
 }
 
@@ -110,7 +112,8 @@ void QtCommonDialog::ShowOpen(QWidget* owner)
     LiteralNameDialog dialog(owner);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails |
+                      QFileDialog::DontResolveSymlinks);
     fileName_ = AskForName(dialog, {fileName_, filter_, initDir_, filterIndex_});
 }
 

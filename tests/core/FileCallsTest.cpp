@@ -264,5 +264,47 @@ TEST_P(KilledSave, LeavesNothingBesideTheTargetAfterTheNextSave)
 INSTANTIATE_TEST_SUITE_P(SafeReplace, KilledSave, ::testing::ValuesIn(kKilledSaves),
                          test::CaseName);
 
+// Another file already has the hidden name the save picked for its new
+// file: the save picks another, and renames its own file over the target,
+// never the other one, which stays as it was.
+struct NameClashCase {
+    const char* name;
+    bool refuseLinking;  // the new file is named from the start
+    int clashes;
+};
+
+const NameClashCase kNameClashes[] = {
+    {"unnamed_file_named_after_a_clash", false, 1},
+    {"named_file_made_after_a_clash", true, 1},
+    {"unnamed_file_named_after_three_clashes", false, 3},
+};
+
+class NameClash : public FileCalls, public ::testing::WithParamInterface<NameClashCase> {};
+
+TEST_P(NameClash, RenamesTheSavesOwnFile)
+{
+    const NameClashCase& c = GetParam();
+    if (!c.refuseLinking && !UnnamedFilesCanBeNamedIn(folder_.Path()))
+        GTEST_SKIP() << "files without a name cannot be named here";
+    const fs::path path = folder_ / "sets.txt";
+    PutOld(path);
+    Script().refuseLinking = c.refuseLinking;
+    Script().nameClashes = c.clashes;
+    const bool saved = ReplaceFileContents(path, kNewBytes);
+    const int clashesLeft = Script().nameClashes;
+    Script() = {};
+
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(clashesLeft, 0);
+    EXPECT_EQ(Read(path), kNewBytes);
+    std::set<fs::path> others = NamesIn(folder_.Path());
+    others.erase("sets.txt");
+    ASSERT_EQ(others.size(), static_cast<std::size_t>(c.clashes));
+    for (const fs::path& other : others)
+        EXPECT_EQ(Read(folder_ / other), testing::kClashingBytes) << other;
+}
+
+INSTANTIATE_TEST_SUITE_P(SafeReplace, NameClash, ::testing::ValuesIn(kNameClashes), test::CaseName);
+
 }  // namespace
 }  // namespace lotto

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <fcntl.h>
 #include <optional>
 #include <set>
 #include <string>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace lotto {
@@ -17,6 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::PrintTo;
+constexpr uid_t kOtherUser = 4242;
 using testing::ChildSettings;
 using testing::GiveToUnprivilegedUser;
 using testing::kNewBytes;
@@ -93,24 +96,49 @@ INSTANTIATE_TEST_SUITE_P(SafeReplace, LockedFolder, ::testing::ValuesIn(kLockedF
 
 // A folder open to all with the sticky bit, like /tmp, owned by root: a
 // normal user may not rename over root's file there, so a file that user
-// may write is written in place instead.
+// may write is written in place instead. What another user left there
+// under the name saved to (a pipe or device of theirs, or their file open
+// to all) is never written into: they would read the lines. The folder
+// owner's and the user's own are, as the kernel's fs.protected_fifos and
+// fs.protected_regular allow.
+enum class Kind { None, File, Pipe, Device };
+enum class Owner { FolderOwner, Saver, OtherUser };
+
 struct StickyCase {
     const char* name;
-    std::optional<unsigned> oldMode;  // when the target exists
-    bool oldFileIsRoots;
+    Kind kind;  // of the target, when it exists
+    unsigned oldMode;
+    Owner owner;
     bool saved;
 };
 
+// clang-format off
 const StickyCase kStickyCases[] = {
-    {"others_file_writable_to_all", 0666, true, true},
-    {"others_file_the_user_may_not_write", 0644, true, false},
-    {"own_file", 0644, false, true},
-    {"new_file", std::nullopt, false, true},
+    {"others_file_writable_to_all", Kind::File, 0666, Owner::FolderOwner, true},
+    {"others_file_the_user_may_not_write", Kind::File, 0644, Owner::FolderOwner, false},
+    {"own_file", Kind::File, 0644, Owner::Saver, true},
+    {"new_file", Kind::None, 0, Owner::Saver, true},
+    {"another_users_file_writable_to_all", Kind::File, 0666, Owner::OtherUser, false},
+    {"another_users_pipe", Kind::Pipe, 0666, Owner::OtherUser, false},
+    {"another_users_device", Kind::Device, 0666, Owner::OtherUser, false},
+    {"folder_owners_pipe", Kind::Pipe, 0666, Owner::FolderOwner, true},
+    {"own_pipe", Kind::Pipe, 0644, Owner::Saver, true},
+};
+// clang-format on
+
+class StickyFolder : public ReplaceFolder, public ::testing::WithParamInterface<StickyCase> {
+protected:
+    void TearDown() override
+    {
+        if (reader_ >= 0)
+            ::close(reader_);
+        ReplaceFolder::TearDown();
+    }
+
+    int reader_ = -1;
 };
 
-class StickyFolder : public ReplaceFolder, public ::testing::WithParamInterface<StickyCase> {};
-
-TEST_P(StickyFolder, SavesWhereTheUserMayWrite)
+TEST_P(StickyFolder, WritesIntoNoTargetAnotherUserLeftThere)
 {
     const StickyCase& c = GetParam();
     if (::geteuid() != 0)
@@ -119,19 +147,45 @@ TEST_P(StickyFolder, SavesWhereTheUserMayWrite)
     const fs::path path = sticky / "sets.txt";
     fs::create_directory(sticky);
     fs::permissions(sticky, static_cast<fs::perms>(01777));
-    if (c.oldMode) {
-        Put(path, kOldContent, *c.oldMode);
-        if (!c.oldFileIsRoots)
-            GiveToUnprivilegedUser(path);
+    switch (c.kind) {
+    case Kind::None: break;
+    case Kind::File: Put(path, kOldContent, c.oldMode); break;
+    case Kind::Pipe:
+        ASSERT_EQ(::mkfifo(path.c_str(), c.oldMode), 0);
+        reader_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        break;
+    case Kind::Device:  // what /dev/null is
+        ASSERT_EQ(::mknod(path.c_str(), S_IFCHR | c.oldMode, ::makedev(1, 3)), 0);
+        break;
     }
+    const uid_t owner = c.owner == Owner::Saver       ? testing::UnprivilegedUser().uid
+                        : c.owner == Owner::OtherUser ? kOtherUser
+                                                      : 0;
+    if (c.kind != Kind::None) {
+        ASSERT_EQ(::chown(path.c_str(), owner, owner), 0);
+        ASSERT_EQ(::chmod(path.c_str(), c.oldMode), 0);
+    }
+    const fs::file_type type = fs::symlink_status(path).type();
 
     EXPECT_EQ(SaveInChild(kNormalUser, path), (Outcome{c.saved, false}));
-    EXPECT_EQ(Read(path), c.saved ? std::optional(kNewBytes) : std::optional(kOldContent));
-    if (c.oldMode) {
-        EXPECT_EQ(ModeOf(path), *c.oldMode);
+    if (c.kind != Kind::None) {
+        EXPECT_EQ(fs::symlink_status(path).type(), type);
+    }
+    if (c.kind == Kind::File || c.kind == Kind::None) {
+        EXPECT_EQ(Read(path), c.saved ? std::optional(kNewBytes) : std::optional(kOldContent));
+    }
+    if (c.kind == Kind::Pipe) {
+        std::string received(kNewBytes.size() + 1, '\0');
+        const ssize_t got = ::read(reader_, received.data(), received.size());
+        received.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+        EXPECT_TRUE(received == (c.saved ? kNewBytes : std::string()))
+            << received.size() << " bytes";
+    }
+    if (c.kind != Kind::None) {
+        EXPECT_EQ(ModeOf(path), c.oldMode);
         struct stat facts {};
         ASSERT_EQ(::stat(path.c_str(), &facts), 0);
-        EXPECT_EQ(facts.st_uid, c.oldFileIsRoots ? 0u : testing::UnprivilegedUser().uid);
+        EXPECT_EQ(facts.st_uid, owner);
     }
     EXPECT_EQ(NamesIn(sticky), std::set<fs::path>{"sets.txt"});
 }

@@ -110,5 +110,52 @@ TEST_P(Leftover, IsRemovedOnlyWhenItsSaveHasEnded)
 
 INSTANTIATE_TEST_SUITE_P(SafeReplace, Leftover, ::testing::ValuesIn(kLeftovers), test::CaseName);
 
+// Whose leftover it is: a normal user's save removes only that user's own,
+// never another user's, even where the folder would let it (open to all,
+// without the sticky bit). Root's save removes any owner's, as root's own
+// saves give the new file the old one's owner before it has a name.
+enum class Saver { NormalUser, Root };
+
+struct LeftoverOwnerCase {
+    const char* name;
+    Saver saver;
+    bool ownedBySaver;  // else another user's
+    bool removed;
+};
+
+const LeftoverOwnerCase kLeftoverOwners[] = {
+    {"normal_users_own", Saver::NormalUser, true, true},
+    {"another_users_in_a_normal_users_save", Saver::NormalUser, false, false},
+    {"another_users_in_roots_save", Saver::Root, false, true},
+};
+
+class LeftoverOwner : public ReplaceFolder,
+                      public ::testing::WithParamInterface<LeftoverOwnerCase> {};
+
+TEST_P(LeftoverOwner, DecidesWhetherTheLeftoverIsRemoved)
+{
+    const LeftoverOwnerCase& c = GetParam();
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give files to two users";
+    constexpr uid_t kOtherUser = 4242;
+    const uid_t saver = c.saver == Saver::Root ? 0 : testing::UnprivilegedUser().uid;
+    fs::permissions(folder_.Path(), static_cast<fs::perms>(0777));
+    const std::string name = EndedSaveName();
+    Put(At(name), kNewBytes.substr(0, 100), 0644);
+    const uid_t owner = c.ownedBySaver ? saver : kOtherUser;
+    ASSERT_EQ(::chown(At(name).c_str(), owner, owner), 0);
+
+    const testing::ChildSettings settings{.unprivileged = c.saver == Saver::NormalUser,
+                                          .fileSizeLimit = std::nullopt};
+    EXPECT_EQ(testing::SaveInChild(settings, At("sets.txt")), (testing::Outcome{true, false}));
+    std::set<fs::path> expected{"sets.txt"};
+    if (!c.removed)
+        expected.insert(name);
+    EXPECT_EQ(NamesIn(folder_.Path()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(SafeReplace, LeftoverOwner, ::testing::ValuesIn(kLeftoverOwners),
+                         test::CaseName);
+
 }  // namespace
 }  // namespace lotto

@@ -187,5 +187,97 @@ TEST_P(PlantedLink, IsFollowedOnlyWhereTheKernelWouldFollowIt)
 INSTANTIATE_TEST_SUITE_P(SafeReplace, PlantedLink, ::testing::ValuesIn(PlantedLinks()),
                          test::CaseName);
 
+// The same rule for every part of the path: a link planted in the shared
+// folder that names a folder (shared/dir -> the saver's home) is followed
+// only where the kernel would follow it, whether the save is given a path
+// through it or reaches it through a link of the saver's own. Refused, the
+// save writes nothing anywhere.
+enum class Command { Save, Export };  // Export empties the file, or makes an empty one
+
+struct FolderLinkCase {
+    const char* name;
+    Command command;
+    unsigned folderMode;
+    LinkOwner owner;      // of shared/dir
+    const char* saved;    // the path saved to, within the test's folder
+    const char* reached;  // the file in home the path finally names
+    bool followed;
+};
+
+// clang-format off
+const FolderLinkCase kFolderLinks[] = {
+    {"other_users_folder_link_to_an_existing_file", Command::Save, 01777, LinkOwner::OtherUser, "shared/dir/victim.txt", "victim.txt", false},
+    {"other_users_folder_link_to_a_new_file", Command::Save, 01777, LinkOwner::OtherUser, "shared/dir/new.txt", "new.txt", false},
+    {"own_link_through_other_users_folder_link", Command::Save, 01777, LinkOwner::OtherUser, "home/mine.txt", "victim.txt", false},
+    {"own_link_through_other_users_folder_link_to_a_new_file", Command::Save, 01777, LinkOwner::OtherUser, "home/mine-new.txt", "new.txt", false},
+    {"other_users_folder_link_passed_through", Command::Save, 01777, LinkOwner::OtherUser, "shared/dir/../home/victim.txt", "victim.txt", false},
+    {"savers_folder_link", Command::Save, 01777, LinkOwner::Saver, "shared/dir/victim.txt", "victim.txt", true},
+    {"folder_owners_folder_link", Command::Save, 01777, LinkOwner::FolderOwner, "shared/dir/new.txt", "new.txt", true},
+    {"own_link_through_savers_folder_link", Command::Save, 01777, LinkOwner::Saver, "home/mine.txt", "victim.txt", true},
+    {"other_users_folder_link_without_the_sticky_bit", Command::Save, 0777, LinkOwner::OtherUser, "shared/dir/victim.txt", "victim.txt", true},
+    {"export_through_other_users_folder_link", Command::Export, 01777, LinkOwner::OtherUser, "shared/dir/victim.txt", "victim.txt", false},
+    {"export_through_own_link_and_other_users_folder_link", Command::Export, 01777, LinkOwner::OtherUser, "home/mine-new.txt", "new.txt", false},
+    {"export_through_savers_folder_link", Command::Export, 01777, LinkOwner::Saver, "shared/dir/victim.txt", "victim.txt", true},
+};
+// clang-format on
+
+class PlantedFolderLink : public ReplaceFolder,
+                          public ::testing::WithParamInterface<FolderLinkCase> {};
+
+TEST_P(PlantedFolderLink, IsFollowedOnlyWhereTheKernelWouldFollowIt)
+{
+    const FolderLinkCase& c = GetParam();
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to make a link in another user's name";
+    const uid_t saver = testing::UnprivilegedUser().uid;
+    constexpr uid_t kOtherUser = 4242;
+    const fs::path shared = At("shared");
+    const fs::path home = At("home");
+    fs::create_directory(shared);
+    fs::permissions(shared, static_cast<fs::perms>(c.folderMode));
+    fs::create_directory(home);
+    GiveToUnprivilegedUser(home);
+    Put(home / "victim.txt", kOldContent, 0644);
+    GiveToUnprivilegedUser(home / "victim.txt");
+    const fs::path planted = shared / "dir";
+    fs::create_symlink(home, planted);
+    const uid_t owner = c.owner == LinkOwner::Saver       ? saver
+                        : c.owner == LinkOwner::OtherUser ? kOtherUser
+                                                          : 0;
+    ASSERT_EQ(::lchown(planted.c_str(), owner, owner), 0);
+    for (const char* name : {"mine.txt", "mine-new.txt"}) {
+        const fs::path own = home / name;
+        fs::create_symlink(name == std::string("mine.txt") ? "../shared/dir/victim.txt"
+                                                           : "../shared/dir/new.txt",
+                           own);
+        ASSERT_EQ(::lchown(own.c_str(), saver, saver), 0);
+    }
+    const std::set<fs::path> before = NamesIn(home);
+
+    const std::optional<int> done = testing::RunInChild(kNormalUser, [&] {
+        return c.command == Command::Save ? ReplaceFileContents(At(c.saved), kNewBytes)
+                                          : CreateEmptyFile(At(c.saved));
+    });
+    EXPECT_EQ(done, c.followed ? 1 : 0);
+    const fs::path reached = home / c.reached;
+    const bool existed = before.contains(c.reached);
+    const std::string written = c.command == Command::Save ? kNewBytes : "";
+    EXPECT_EQ(Read(reached), c.followed ? std::optional(written)
+                             : existed  ? std::optional(kOldContent)
+                                        : std::nullopt);
+    if (c.reached != std::string("victim.txt")) {
+        EXPECT_EQ(Read(home / "victim.txt"), kOldContent);
+    }
+    std::set<fs::path> after = before;
+    if (c.followed)
+        after.insert(c.reached);
+    EXPECT_EQ(NamesIn(home), after);
+    EXPECT_EQ(NamesIn(shared), std::set<fs::path>{"dir"});
+    EXPECT_EQ(fs::read_symlink(planted), home);
+}
+
+INSTANTIATE_TEST_SUITE_P(SafeReplace, PlantedFolderLink, ::testing::ValuesIn(kFolderLinks),
+                         test::CaseName);
+
 }  // namespace
 }  // namespace lotto

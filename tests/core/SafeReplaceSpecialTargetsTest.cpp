@@ -34,7 +34,11 @@ enum class Special {
     PipeWithReader,
     FullPipe,
     PipeWithLittleRoom,  // 2,000 bytes free, fewer than the save's
-    HalfFullPipe,        // 32 KiB free
+    HalfFullPipe,        // 32 KiB held, in as few pages as they fit
+    PipeHoldingAFewBytes,
+    // Another writer sent one-byte packets (a pipe written with O_DIRECT):
+    // each takes a page, so a page is left though few bytes are held.
+    PipeOfSmallPackets,
     Socket,
     DevNull,
     DevFull
@@ -54,7 +58,10 @@ const SpecialCase kSpecials[] = {
     {"pipe_with_a_reader", Special::PipeWithReader, Command::Save, true},
     {"pipe_too_full_to_take_the_bytes", Special::FullPipe, Command::Save, false},
     {"pipe_with_room_for_part_of_the_bytes", Special::PipeWithLittleRoom, Command::Save, false},
-    {"half_full_pipe_with_room_for_the_bytes", Special::HalfFullPipe, Command::Save, true},
+    // How its 32 KiB lie in the pipe's pages cannot be known: they might take them all.
+    {"half_full_pipe", Special::HalfFullPipe, Command::Save, false},
+    {"pipe_holding_a_few_bytes", Special::PipeHoldingAFewBytes, Command::Save, true},
+    {"pipe_of_small_packets_with_one_page_left", Special::PipeOfSmallPackets, Command::Save, false},
     {"socket", Special::Socket, Command::Save, false},
     {"dev_null", Special::DevNull, Command::Save, true},
     {"dev_full", Special::DevFull, Command::Save, false},
@@ -70,8 +77,22 @@ std::optional<std::size_t> RoomLeftFree(Special target, std::size_t size)
     case Special::FullPipe: return 0;
     case Special::PipeWithLittleRoom: return 2000;
     case Special::HalfFullPipe: return size / 2;
+    case Special::PipeHoldingAFewBytes: return size - 10;
     default: return std::nullopt;
     }
+}
+
+// One-byte packets, one to each page of the pipe but the last; gives the
+// number of bytes written.
+std::size_t FillPipeWithPackets(int writer, std::size_t size)
+{
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    if (::fcntl(writer, F_SETFL, O_WRONLY | O_NONBLOCK | O_DIRECT) != 0)
+        return 0;
+    std::size_t filled = 0;
+    while (filled + 1 < size / page && ::write(writer, "f", 1) == 1)
+        ++filled;
+    return filled;
 }
 
 // Writes into the pipe until only `room` of its `size` bytes are free, or it
@@ -120,6 +141,8 @@ TEST_P(SpecialTarget, TakesTheBytesAtOnceOrIsRefusedWithoutWaiting)
     case Special::FullPipe:
     case Special::PipeWithLittleRoom:
     case Special::HalfFullPipe:
+    case Special::PipeHoldingAFewBytes:
+    case Special::PipeOfSmallPackets:
         ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
         if (c.target == Special::PipeWithoutReader)
             break;
@@ -128,6 +151,10 @@ TEST_P(SpecialTarget, TakesTheBytesAtOnceOrIsRefusedWithoutWaiting)
             const auto room = RoomLeftFree(c.target, size)) {
             const int filler = Keep(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
             filled = FillPipeLeaving(filler, size, *room);
+        } else if (c.target == Special::PipeOfSmallPackets) {
+            const int filler = Keep(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+            filled = FillPipeWithPackets(filler, size);
+            ASSERT_GT(filled, 0u) << "this pipe takes no packets";
         }
         break;
     case Special::Socket: {

@@ -99,6 +99,8 @@ const ContentCase kContents[] = {
      SampleFile(50) + SampleFile(100, testing::SavedLine, "\n").substr(50 * (kSetLineLength + 1)),
      kSample},
     {"last_line_end_missing", WithoutLastLineEnd(SampleFile()), kSample},
+    {"trailing_blanks_and_no_last_line_end", WithoutLastLineEnd(SampleFile()) + "  \t ", kSample},
+    {"blank_last_line_without_its_end", SampleFile() + "  \t ", kSample},
     {"byte_order_mark", kBom + SampleFile(), kSample},
     {"single_spaces_no_trailing_blanks",
      SampleFile(100, [](const Set& s) { return Joined(s, " ", "", true); }), kSample},

@@ -99,10 +99,11 @@ lotto::SetsFileContent Expected(std::string bytes)
         lines.push_back(line);
         start = end + 1;
     }
-    // Such a file whose unended last line is in another form, and not
-    // blank, was cut short there.
+    // Such a file whose unended last line is in another form (trailing
+    // blanks aside), and not blank, was cut short there.
+    static const std::regex savedThenBlanks("([0-9]{2} {5}){6}[ \t]*");
     const bool cutShort = hasUnended && lines.size() > 1 && allSaved &&
-                          !std::regex_match(unended, saved) &&
+                          !std::regex_match(unended, savedThenBlanks) &&
                           unended.find_first_not_of(" \t") != std::string::npos;
     std::size_t last = 0;  // the last line that is not blank, from 1
     for (std::size_t n = 1; n <= lines.size(); ++n) {

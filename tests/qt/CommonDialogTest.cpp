@@ -3,6 +3,7 @@
 // Enter (or Esc). The child names are Qt's own and stable for years.
 #include "CommonDialog.h"
 #include "FilesystemPath.h"
+#include "ModalWindows.h"
 #include "NamedCases.h"
 #include "SetsFile.h"
 
@@ -21,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <memory>
 
 namespace lotto {
 namespace {
@@ -186,6 +189,79 @@ TEST_P(RealDialog, ShowsTheFilterAsGivenAndReturnsTheTypedPath)
 }
 
 INSTANTIATE_TEST_SUITE_P(CommonDialog, RealDialog, ::testing::ValuesIn(kDialogCases),
+                         test::CaseName);
+
+// A path through a symbolic link, to a folder or to the file itself, comes
+// back as the user typed it, its links in place: the save applies its own
+// rule to every link on the path, which it cannot once the dialog has put
+// a link's target in its place.
+enum class Asked { Save, Open };
+
+struct LinkedPathCase {
+    const char* name;
+    Asked asked;
+    const char* typed;  // in the test folder
+};
+
+const LinkedPathCase kLinkedPaths[] = {
+    {"save_through_a_folder_link", Asked::Save, "linked/sets.txt"},
+    {"save_to_a_link", Asked::Save, "link.txt"},
+    {"open_through_a_folder_link", Asked::Open, "linked/sets.txt"},
+    {"open_a_link", Asked::Open, "link.txt"},
+};
+
+class LinkedPathDialog : public ::testing::Test,
+                         public ::testing::WithParamInterface<LinkedPathCase> {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
+    void TearDown() override { timers_ = std::make_unique<QObject>(); }
+
+    QTemporaryDir folder_;
+    std::unique_ptr<QObject> timers_ = std::make_unique<QObject>();
+};
+
+TEST_P(LinkedPathDialog, ReturnsThePathWithItsLinks)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "links are made and followed on Linux";
+#else
+    const LinkedPathCase& c = GetParam();
+    const std::filesystem::path root = ToFilesystemPath(folder_.path());
+    std::filesystem::create_directory(root / "real");
+    ASSERT_TRUE(WriteSetsFile(root / "real" / "sets.txt", {"07"}));
+    std::filesystem::create_directory_symlink("real", root / "linked");
+    std::filesystem::create_symlink("real/sets.txt", root / "link.txt");
+    const QString typed = folder_.filePath(QString::fromUtf8(c.typed));
+    bool stayedOpen = false;
+    testing::WhenModalShown<QFileDialog>(timers_.get(), [&](QFileDialog& shown) {
+        auto* name = shown.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name) {
+            ADD_FAILURE() << "no file name box";
+            shown.reject();
+            return;
+        }
+        if (!QTest::qWaitForWindowActive(&shown))
+            ADD_FAILURE() << "the dialog never became the active window";
+        name->setFocus(Qt::MouseFocusReason);
+        name->setText(typed);
+        QTest::keyClick(name, Qt::Key_Return);
+        if (shown.isVisible()) {
+            stayedOpen = true;
+            shown.reject();
+        }
+    });
+
+    QtCommonDialog dialog;
+    if (c.asked == Asked::Save)
+        dialog.ShowSave(nullptr);
+    else
+        dialog.ShowOpen(nullptr);
+    EXPECT_FALSE(stayedOpen);
+    EXPECT_EQ(dialog.FileName().toStdString(), typed.toStdString());
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(CommonDialog, LinkedPathDialog, ::testing::ValuesIn(kLinkedPaths),
                          test::CaseName);
 
 }  // namespace

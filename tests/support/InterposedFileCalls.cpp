@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdarg>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace lotto::testing {
@@ -40,7 +42,35 @@ void Step()
         ::kill(::getpid(), SIGKILL);
 }
 
+// A clash for the name about to be given, when the script asks for one.
+void PlantClash(int folder, const char* name)
+{
+    const std::string base = std::filesystem::path(name).filename().native();
+    if (Script().nameClashes == 0 || !base.starts_with(".LottoBallix-"))
+        return;
+    --Script().nameClashes;
+    const int fd = static_cast<int>(
+        ::syscall(SYS_openat, folder, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    const std::string_view bytes = lotto::testing::kClashingBytes;
+    ::syscall(SYS_write, fd, bytes.data(), bytes.size());
+    ::syscall(SYS_close, fd);
+}
+
 }  // namespace
+
+extern "C" int openat(int folder, const char* name, int flags, ...)
+{
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list rest;
+        va_start(rest, flags);
+        mode = va_arg(rest, mode_t);
+        va_end(rest);
+    }
+    if ((flags & O_EXCL) != 0)
+        PlantClash(folder, name);
+    return static_cast<int>(::syscall(SYS_openat, folder, name, flags, mode));
+}
 
 extern "C" ssize_t read(int fd, void* bytes, size_t size)
 {
@@ -79,6 +109,12 @@ extern "C" int rename(const char* from, const char* to) noexcept
     return static_cast<int>(::syscall(SYS_rename, from, to));
 }
 
+extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to) noexcept
+{
+    Step();
+    return static_cast<int>(::syscall(SYS_renameat, fromFolder, from, toFolder, to));
+}
+
 extern "C" int close(int fd)
 {
     Step();
@@ -113,5 +149,6 @@ extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char
         errno = ENOENT;
         return -1;
     }
+    PlantClash(toFolder, to);
     return static_cast<int>(::syscall(SYS_linkat, fromFolder, from, toFolder, to, flags));
 }
