@@ -3,6 +3,7 @@
 #include "NoDisplayReport.h"
 #include "ParentConsole.h"
 #include "Program.h"
+#include "ProgramTranslations.h"
 
 #include <QApplication>
 
@@ -45,6 +46,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     noDisplay.Release();
     lotto::SetApplicationIdentity();
+    const lotto::ProgramTranslations translations(lotto::SystemLanguage());
     lotto::Program program(lotto::FileToOpen());
     return QApplication::exec();
 }

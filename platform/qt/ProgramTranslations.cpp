@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+#include "ProgramTranslations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QStringList>
+
+namespace lotto {
+namespace {
+
+QString LanguageCode(Language language)
+{
+    switch (language) {
+    case Language::French: return QStringLiteral("fr");
+    case Language::Spanish: return QStringLiteral("es");
+    case Language::English: break;
+    }
+    return QStringLiteral("en");
+}
+
+QString QtTranslationsFolder()
+{
+#ifdef Q_OS_WIN
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+#else
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+}
+
+QLocale LocaleOf(Language language)
+{
+    const QLocale system = QLocale::system();
+    if (LanguageOfName(system.name().toStdString()) == language)
+        return system;
+    return QLocale(language == Language::French ? QLocale::French : QLocale::Spanish);
+}
+
+}  // namespace
+
+Language SystemLanguage()
+{
+#ifdef Q_OS_WIN
+    const QStringList languages = QLocale::system().uiLanguages();
+    return languages.isEmpty() ? Language::English
+                               : LanguageOfName(languages.front().toStdString());
+#else
+    return LanguageFromEnvironment();
+#endif
+}
+
+ProgramTranslations::ProgramTranslations(Language language)
+{
+    if (language == Language::English)
+        return;
+    const QString code = LanguageCode(language);
+    if (program_.load(QStringLiteral(":/lotto/translations/lottoballix_%1.qm").arg(code)))
+        QCoreApplication::installTranslator(&program_);
+    // Qt's dialogs follow the program's language, not a language of their own.
+    if (qt_.load(QStringLiteral("qtbase_%1").arg(code), QtTranslationsFolder()))
+        QCoreApplication::installTranslator(&qt_);
+    QLocale::setDefault(LocaleOf(language));
+}
+
+ProgramTranslations::~ProgramTranslations()
+{
+    QCoreApplication::removeTranslator(&qt_);
+    QCoreApplication::removeTranslator(&program_);
+    QLocale::setDefault(previousLocale_);
+}
+
+}  // namespace lotto

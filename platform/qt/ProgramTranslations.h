@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "ProgramLanguage.h"
+
+#include <QLocale>
+#include <QTranslator>
+
+namespace lotto {
+
+// The language the user's desktop asks for: on Windows the user's display
+// language, elsewhere the environment's variables (ProgramLanguage.h).
+Language SystemLanguage();
+
+// While it lives, the program speaks `language`: its own texts from the
+// translations built into it, Qt's dialogs from Qt's translations where the
+// system has them (Debian's qt6-translations-l10n; the Windows package
+// ships them beside the program), and dates in that language's format, the
+// system's own where it is the same language (fr_CA keeps Canada's).
+// English installs nothing. Needs the application object.
+class ProgramTranslations {
+public:
+    explicit ProgramTranslations(Language language);
+    ~ProgramTranslations();
+    ProgramTranslations(const ProgramTranslations&) = delete;
+    ProgramTranslations& operator=(const ProgramTranslations&) = delete;
+
+private:
+    QTranslator program_;
+    QTranslator qt_;
+    QLocale previousLocale_;
+};
+
+}  // namespace lotto
