@@ -399,7 +399,7 @@ void frmMain::CheckPrizes()
                       .arg(kHighestNumber));
         return;
     }
-    ShowOwned(prizes_, *draw, RankSets(generator_.Sets(), *draw, kDefaultGame));
+    ShowOwned(prizes_, *draw, generator_.Sets(), &services_.settings);
 }
 
 }  // namespace lotto
