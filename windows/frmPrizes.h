@@ -22,8 +22,8 @@ QString PrizesText(const DrawnNumbers& draw, const PrizeRanking& ranking);
 
 // What each set of the list wins against a draw in the game chosen at its
 // top, as text the user can select and copy; "Close", Enter or Escape
-// closes it. It opens with the game last chosen, and keeps each new choice
-// in the settings.
+// closes it. It opens with the game last chosen in `settings`, which outlive
+// the window, and keeps each new choice there.
 class frmPrizes : public QDialog {
     Q_OBJECT
 
