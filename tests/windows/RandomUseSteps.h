@@ -34,7 +34,8 @@ enum class Act {
     Save,    // arg: a row of kSaveAnswers
     About,   // arg: a row of kKeys, pressed on the main window while About is open
     Open,    // arg: a row of kOpenAnswers
-    Prizes,  // arg: 0 for Ctrl+K, 1 for the menu entry
+    Prizes,  // arg: 0 for Ctrl+K, 1 for the menu entry; text: the key of the game
+             // then chosen in the window's list by its keys, or empty for none
 };
 
 struct Step {
@@ -110,6 +111,8 @@ std::vector<Step> Joined(std::initializer_list<std::vector<Step>> parts);
 struct StepEvents {
     // What the Prizes window showed, if it opened.
     std::optional<QString> prizesText;
+    // What it showed once the step's game was chosen in its list, if one was.
+    std::optional<QString> chosenText;
     // Set by a step that opens About when the main window took input while
     // About was open, or About did not wait.
     std::optional<std::string> whileAbout;
@@ -129,7 +132,8 @@ private:
     void ClickOn(QWidget* widget, QPoint at);
     void Press(QKeyCombination key);
     void TypeText(const QString& text);
-    void CheckPrizes(const std::function<void()>& open, StepEvents& events);
+    void CheckPrizes(const std::function<void()>& open, const std::string& game,
+                     StepEvents& events);
     void InputWhileBlocked(const Step& step, const Seen& before, StepEvents& events);
     QString At(const QString& name) const;
 

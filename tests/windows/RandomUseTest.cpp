@@ -4,6 +4,7 @@
 // may change. Input goes to the window as the window system delivers it.
 // The steps and how each is driven are in RandomUseSteps, what lasts from
 // step to step in RandomUseModel; here are the runs and the promises.
+#include "ChosenGame.h"
 #include "EntryRuleCases.h"
 #include "MatchSearch.h"
 #include "NamedCases.h"
@@ -94,6 +95,8 @@ protected:
     FolderModel files_{folder_.path()};
     MessageModel messages_;
     QStringList lastShownNumbers{QStringList(6, QString())};
+    // The game last chosen in the Prizes window, which it opens with next.
+    Game keptGame_ = kDefaultGame;
     // What a run went through, for its summary line.
     std::map<std::string, int> counts_;
 };
@@ -234,12 +237,20 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const StepEvents&
     if (asksForPrizes && prizesRan != (before.commands == kGeneratedState))
         return "Check Prizes did not run exactly when it was enabled";
     if (prizesRan) {
-        const std::optional<Draw> draw = ReadDraw(before.model.Texts());
+        const std::optional<DrawnNumbers> draw = ReadDraw(before.model.Texts());
         ++counts_[draw ? "prizes shown" : "prizes refused"];
         if (draw) {
             if (!events.prizesText ||
-                *events.prizesText != PrizesText(*draw, RankSets(table, *draw)))
-                return "the Prizes window does not show the ranking of the draw";
+                *events.prizesText != PrizesText(*draw, RankSets(table, *draw, keptGame_)))
+                return "the Prizes window does not show the ranking of the draw in the game "
+                       "last chosen";
+            if (const std::optional<Game> chosen = GameOfKey(step.text);
+                chosen && step.act == Act::Prizes) {
+                ++counts_["games chosen"];
+                if (events.chosenText != PrizesText(*draw, RankSets(table, *draw, *chosen)))
+                    return "the Prizes window does not show the ranking in the game chosen";
+                keptGame_ = *chosen;
+            }
         } else {
             if (events.prizesText)
                 return "the Prizes window opened for boxes that make no draw";
@@ -256,6 +267,8 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const StepEvents&
     } else if (events.prizesText) {
         return "the Prizes window opened without Check Prizes";
     }
+    if (ReadChosenGame(ui->settings) != keptGame_)
+        return "the settings do not hold the game last chosen";
 
     // A save writes the list's lines, or shows its message and leaves every
     // file as it was.
@@ -425,6 +438,20 @@ const FixedRun kFixedRuns[] = {
               {Act::New, 0, {}},
               {Act::Prizes, 0, {}},
               {Act::Open, OpenRow(OpenAnswer::TooFewSets), {}},
+              {Act::Prizes, 1, {}}}})},
+    {"prizes_open_with_the_game_last_chosen",
+     Joined({{{Act::ClickGenerate, 0, {}}, {Act::ClickTab, 1, {}}},
+             EnterNumbers({"23", "7", "45", "12", "40", "31", "3"}),
+             {{Act::Prizes, 0, "hong-kong-mark-six"},
+              {Act::Prizes, 1, {}},
+              {Act::Key, KeyRow(Qt::CTRL | Qt::Key_K), {}},
+              {Act::Prizes, 1, "united-kingdom-lotto-until-2015"},
+              {Act::New, 0, {}},
+              {Act::Prizes, 0, "canada-lotto-6-49"},
+              {Act::ClickTab, 0, {}},
+              {Act::ClickGenerate, 0, {}},
+              {Act::Prizes, 0, {}},
+              {Act::Prizes, 0, "canada-lotto-6-49"},
               {Act::Prizes, 1, {}}}})},
     {"about_over_a_box_being_typed_runs_its_rules_only_once_it_is_left",
      {{Act::ClickTab, 1, {}},
