@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <filesystem>
 #include <memory>
 
 namespace lotto {
@@ -21,6 +22,7 @@ class frmMain;
 class Program {
 public:
     explicit Program(const QString& fileToOpen = {});
+    explicit Program(const std::filesystem::path& fileToOpen);
     ~Program();
 
     frmMain& MainWindow() { return *window_; }
@@ -33,11 +35,6 @@ private:
     QtPrintService printer_;
     std::unique_ptr<frmMain> window_;
 };
-
-// The file the command line names, as Qt read the arguments (on Windows in
-// the system's wide characters), or the empty text. Call once QApplication
-// exists, after the command line has been found right.
-QString FileToOpen();
 
 // Sets the application's identity; call once, right after QApplication exists.
 void SetApplicationIdentity();
