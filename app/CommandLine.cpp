@@ -78,7 +78,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments, Conventi
     bool help = false;
     bool version = false;
     bool optionsEnded = false;
-    auto fail = [&line](const std::string& error) {
+    auto fail = [](const std::string& error) {
         CommandLine failed;
         failed.action = CommandLine::Action::UsageError;
         failed.error = kConsolePrefix + error;
@@ -110,7 +110,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments, Conventi
             version = true;
             continue;
         }
-        std::string_view name = argument.substr(argument.starts_with("--") ? 2 : 1);
+        const std::string_view name = argument.substr(argument.starts_with("--") ? 2 : 1);
         const std::size_t equals = name.find('=');
         const bool joined = equals != std::string_view::npos;
         const std::optional<QtOption> option = QtOptionNamed(name.substr(0, equals));
