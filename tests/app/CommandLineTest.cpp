@@ -248,12 +248,17 @@ TEST(CommandLineHelp, NamesTheOptionsTheFileAndTheCommands)
 // Started on Qt's offscreen platform, the program opens the file its command
 // line names: by the name's own bytes, whatever Qt makes of the arguments.
 // The file is watched for the program's open of it, and the program then
-// ended.
+// ended. Qt is given its own options and nothing after "--": one, Qt's
+// -testability, says on standard error that Qt took it (its library is not
+// installed), so the rows with it show what reached Qt.
 struct OpenedFileCase {
     const char* name;
     std::vector<std::string> arguments;
     std::string file;
+    bool qtTookTestability = false;
 };
+
+const std::string kTestabilityTaken = "qttestability";
 
 const OpenedFileCase kOpenedFiles[] = {
     {"plain_name", {"good.txt"}, "good.txt"},
@@ -268,6 +273,8 @@ const OpenedFileCase kOpenedFiles[] = {
     {"title_after_double_dash", {"--", "-title"}, "-title"},
     {"debugger_after_double_dash", {"--", "-qmljsdebugger=port:1"}, "-qmljsdebugger=port:1"},
     {"widgetcount_after_double_dash", {"-style", "Fusion", "--", "-widgetcount"}, "-widgetcount"},
+    {"testability_given_to_qt", {"-testability", "good.txt"}, "good.txt", true},
+    {"testability_after_double_dash", {"--", "-testability"}, "-testability", false},
 };
 
 class OpenedFile : public ::testing::TestWithParam<OpenedFileCase> {
@@ -305,7 +312,9 @@ TEST_P(OpenedFile, IsOpenedByItsName)
     ::kill(program, SIGKILL);
     ::waitpid(program, nullptr, 0);
     ::close(watch);
-    EXPECT_TRUE(opened) << Contents(folder_.Path() / "stderr");
+    const std::string err = Contents(folder_.Path() / "stderr");
+    EXPECT_TRUE(opened) << err;
+    EXPECT_EQ(err.find(kTestabilityTaken) != std::string::npos, c.qtTookTestability) << err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Program, OpenedFile, ::testing::ValuesIn(kOpenedFiles), test::CaseName);
