@@ -10,9 +10,10 @@
 #endif
 
 namespace lotto {
-namespace {
 
 #ifdef _WIN32
+namespace {
+
 std::string Narrowed(const std::wstring& text, UINT codePage)
 {
     if (text.empty())
@@ -24,9 +25,9 @@ std::string Narrowed(const std::wstring& text, UINT codePage)
     ::WideCharToMultiByte(codePage, 0, text.data(), length, narrow.data(), size, nullptr, nullptr);
     return narrow;
 }
-#endif
 
 }  // namespace
+#endif
 
 StartArguments::StartArguments(int argc, char* argv[])
 {
