@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,60 +14,88 @@ namespace {
 
 // The options Qt takes from every program's command line (QGuiApplication,
 // QApplication and the X11 platform), without their leading dash. Qt accepts
-// them with one dash or two.
-constexpr std::array<std::string_view, 15> kQtOptionsWithValue = {"platform",
-                                                                  "platformpluginpath",
-                                                                  "platformtheme",
-                                                                  "plugin",
-                                                                  "qwindowgeometry",
-                                                                  "geometry",
-                                                                  "qwindowtitle",
-                                                                  "title",
-                                                                  "qwindowicon",
-                                                                  "icon",
-                                                                  "session",
-                                                                  "style",
-                                                                  "stylesheet",
-                                                                  "display",
-                                                                  "name"};
-constexpr std::array<std::string_view, 6> kQtFlags = {"reverse", "widgetcount", "testability",
-                                                      "nograb",  "dograb",      "sync"};
-// Taken only in the form -option=value.
-constexpr std::array<std::string_view, 1> kQtJoinedOnly = {"qmljsdebugger"};
+// them with one dash or two, each value as the next argument; only the few
+// marked below also take it joined, as in -style=fusion.
+enum class QtOption { Flag, Value, ValueMayBeJoined };
 
-template <std::size_t N>
-bool Holds(const std::array<std::string_view, N>& names, std::string_view name)
+struct QtOptionName {
+    std::string_view name;
+    QtOption kind;
+};
+
+constexpr std::array<QtOptionName, 22> kQtOptions = {{
+    {"platform", QtOption::Value},
+    {"platformpluginpath", QtOption::Value},
+    {"platformtheme", QtOption::Value},
+    {"plugin", QtOption::Value},
+    {"qwindowgeometry", QtOption::Value},
+    {"geometry", QtOption::Value},
+    {"qwindowtitle", QtOption::Value},
+    {"title", QtOption::Value},
+    {"qwindowicon", QtOption::Value},
+    {"icon", QtOption::Value},
+    {"session", QtOption::Value},
+    {"display", QtOption::Value},
+    {"name", QtOption::Value},
+    {"style", QtOption::ValueMayBeJoined},
+    {"stylesheet", QtOption::ValueMayBeJoined},
+    {"qmljsdebugger", QtOption::ValueMayBeJoined},
+    {"reverse", QtOption::Flag},
+    {"widgetcount", QtOption::Flag},
+    {"testability", QtOption::Flag},
+    {"nograb", QtOption::Flag},
+    {"dograb", QtOption::Flag},
+    {"sync", QtOption::Flag},
+}};
+
+std::optional<QtOption> QtOptionNamed(std::string_view name)
 {
-    return std::find(names.begin(), names.end(), name) != names.end();
+    const auto* found =
+        std::find_if(kQtOptions.begin(), kQtOptions.end(),
+                     [name](const QtOptionName& option) { return option.name == name; });
+    if (found == kQtOptions.end())
+        return std::nullopt;
+    return found->kind;
 }
 
+// Built in steps: GCC 12 at -O3 warns (-Wrestrict) of an overlap that
+// cannot happen in the same expression written with operator+.
 std::string Quoted(std::string_view text)
 {
-    return "'" + std::string(text) + "'";
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted.push_back('\'');
+    quoted.append(text);
+    quoted.push_back('\'');
+    return quoted;
 }
 
 }  // namespace
 
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments, Conventions conventions)
 {
     CommandLine line;
     bool help = false;
     bool version = false;
     bool optionsEnded = false;
-    auto fail = [&line](std::string error) {
-        line.action = CommandLine::Action::UsageError;
-        line.error = "LottoBallix: " + std::move(error);
-        line.file.reset();
-        return line;
+    auto fail = [](const std::string& error) {
+        CommandLine failed;
+        failed.action = CommandLine::Action::UsageError;
+        failed.error = kConsolePrefix + error;
+        return failed;
     };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
+        if (!optionsEnded && conventions == Conventions::Windows && argument == "/?") {
+            help = true;
+            continue;
+        }
         // A lone dash is a file's name, as is anything after "--".
         if (optionsEnded || argument.size() < 2 || argument.front() != '-') {
             if (line.file)
                 return fail("only one file can be opened, " + Quoted(argument) +
                             " is one too many");
-            line.file = std::string(argument);
+            line.file = i;
             continue;
         }
         if (argument == "--") {
@@ -81,25 +110,27 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
             version = true;
             continue;
         }
-        std::string_view name = argument.substr(argument.starts_with("--") ? 2 : 1);
+        const std::string_view name = argument.substr(argument.starts_with("--") ? 2 : 1);
         const std::size_t equals = name.find('=');
         const bool joined = equals != std::string_view::npos;
-        name = name.substr(0, equals);
-        if (Holds(kQtOptionsWithValue, name)) {
-            if (!joined && ++i == arguments.size())
+        const std::optional<QtOption> option = QtOptionNamed(name.substr(0, equals));
+        if (!option || (joined && option != QtOption::ValueMayBeJoined))
+            return fail("unknown option " + Quoted(argument));
+        line.qtArguments.push_back(i);
+        if (option != QtOption::Flag && !joined) {
+            if (++i == arguments.size())
                 return fail("option " + Quoted(argument) + " needs a value");
-            continue;
+            line.qtArguments.push_back(i);
         }
-        if ((Holds(kQtFlags, name) && !joined) || (Holds(kQtJoinedOnly, name) && joined))
-            continue;
-        return fail("unknown option " + Quoted(argument));
     }
     if (help)
         line.action = CommandLine::Action::ShowHelp;
     else if (version)
         line.action = CommandLine::Action::ShowVersion;
-    if (help || version)
+    if (help || version) {
         line.file.reset();
+        line.qtArguments.clear();
+    }
     return line;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,20 +13,37 @@ namespace lotto {
 struct CommandLine {
     enum class Action { OpenWindow, ShowHelp, ShowVersion, UsageError };
     Action action = Action::OpenWindow;
-    // OpenWindow: the sets file to open once the window is shown.
-    std::optional<std::string> file;
+    // OpenWindow: where among the arguments the sets file to open stands.
+    // The file is opened by that argument as the system gave it, never as
+    // Qt read it.
+    std::optional<std::size_t> file;
+    // OpenWindow: where Qt's own options (-platform, -style and the others
+    // every Qt program takes) and their values stand, in order. Qt is given
+    // these and nothing else, so that it reads no file's name as an option.
+    std::vector<std::size_t> qtArguments;
     // UsageError: one line that names what is wrong.
     std::string error;
 };
 
-// The arguments after the program's name. Qt's own options (-platform,
-// -style and the others every Qt program takes) are passed over with their
-// values; Qt reads them itself when the application starts.
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+// Windows programs also take /? for their help.
+enum class Conventions { Posix, Windows };
+#ifdef _WIN32
+inline constexpr Conventions kNativeConventions = Conventions::Windows;
+#else
+inline constexpr Conventions kNativeConventions = Conventions::Posix;
+#endif
+
+// The arguments after the program's name, each as UTF-8 or, on Linux, as
+// the bytes the system gave.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
+                             Conventions conventions = kNativeConventions);
 
 // The texts of --help and --version, each ending in a newline.
 std::string HelpText();
 std::string VersionText();
+
+// Begins every line the program writes to the console on its own.
+inline constexpr char kConsolePrefix[] = "LottoBallix: ";
 
 // Exit statuses besides 0: the window could not open for want of a display,
 // or the help or version could not be written; and a wrong command line.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "NoDisplayReport.h"
 
+#include "CommandLine.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -42,8 +44,8 @@ void HoldOrReport(QtMsgType type, const QMessageLogContext& context, const QStri
         heldMessages.append(qFormatLogMessage(type, context, message));
         return;
     }
-    const QString line =
-        QStringLiteral("Lotto Ballix: no display could be opened (%1)\n").arg(WhatWasLookedAt());
+    const QString line = QLatin1String(kConsolePrefix) +
+                         QStringLiteral("no display could be opened (%1)\n").arg(WhatWasLookedAt());
     std::fputs(line.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
     std::_Exit(1);

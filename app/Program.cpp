@@ -1,19 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "Program.h"
 
-#include "CommandLine.h"
+#include "FilesystemPath.h"
 #include "frmMain.h"
 
 #include <QGuiApplication>
 #include <QPixmapCache>
 #include <QThreadPool>
 
-#include <string>
-#include <vector>
-
 namespace lotto {
 
-Program::Program(const QString& fileToOpen)
+Program::Program(const QString& fileToOpen) : Program(ToFilesystemPath(fileToOpen)) {}
+
+Program::Program(const std::filesystem::path& fileToOpen)
     : window_(std::make_unique<frmMain>(
           FormServices{random_, messages_, programEnd_, cmDiag_, printer_, settings_}))
 {
@@ -27,7 +26,7 @@ Program::Program(const QString& fileToOpen)
     // pixels again each time, a few controls at a time.
     QPixmapCache::setCacheLimit(0);
     window_->show();
-    if (!fileToOpen.isEmpty()) {
+    if (!fileToOpen.empty()) {
         // Once the window is on the screen, so a refusal shows over it.
         QMetaObject::invokeMethod(
             window_.get(), [this, fileToOpen] { window_->OpenSetsFile(fileToOpen); },
@@ -36,16 +35,6 @@ Program::Program(const QString& fileToOpen)
 }
 
 Program::~Program() = default;
-
-QString FileToOpen()
-{
-    std::vector<std::string> arguments;
-    const QStringList all = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < all.size(); ++i)
-        arguments.push_back(all[i].toStdString());
-    const CommandLine line = ParseCommandLine(arguments);
-    return line.file ? QString::fromStdString(*line.file) : QString();
-}
 
 void SetApplicationIdentity()
 {

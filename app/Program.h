@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QString>
 
+#include <filesystem>
 #include <memory>
 
 namespace lotto {
@@ -22,6 +23,7 @@ class frmMain;
 class Program {
 public:
     explicit Program(const QString& fileToOpen = {});
+    explicit Program(const std::filesystem::path& fileToOpen);
     ~Program();
 
     frmMain& MainWindow() { return *window_; }
@@ -37,11 +39,6 @@ private:
                         QStringLiteral("Lotto Ballix")};
     std::unique_ptr<frmMain> window_;
 };
-
-// The file the command line names, as Qt read the arguments (on Windows in
-// the system's wide characters), or the empty text. Call once QApplication
-// exists, after the command line has been found right.
-QString FileToOpen();
 
 // Sets the application's identity; call once, right after QApplication exists.
 void SetApplicationIdentity();

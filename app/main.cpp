@@ -4,13 +4,12 @@
 #include "ParentConsole.h"
 #include "Program.h"
 #include "ProgramTranslations.h"
+#include "StartArguments.h"
 
 #include <QApplication>
 
-#include <algorithm>
 #include <cstdio>
-#include <string>
-#include <vector>
+#include <filesystem>
 
 namespace {
 
@@ -39,14 +38,16 @@ int AnswerWithoutWindow(const lotto::CommandLine& line)
 
 int main(int argc, char* argv[])
 {
-    const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
-    if (const int status = AnswerWithoutWindow(lotto::ParseCommandLine(arguments)); status >= 0)
+    lotto::StartArguments arguments(argc, argv);
+    const lotto::CommandLine line = lotto::ParseCommandLine(arguments.Texts());
+    if (const int status = AnswerWithoutWindow(line); status >= 0)
         return status;
+    arguments.GiveQt(line.qtArguments);
     lotto::NoDisplayReport noDisplay;
-    QApplication application(argc, argv);
+    QApplication application(arguments.QtArgc(), arguments.QtArgv());
     noDisplay.Release();
     lotto::SetApplicationIdentity();
     const lotto::ProgramTranslations translations(lotto::SystemLanguage());
-    lotto::Program program(lotto::FileToOpen());
+    lotto::Program program(line.file ? arguments.PathAt(*line.file) : std::filesystem::path());
     return QApplication::exec();
 }

@@ -241,13 +241,18 @@ void frmMain::OpenSets()
 
 void frmMain::OpenSetsFile(const QString& fileName)
 {
-    const SetsFileContent content = ReadSetsFile(ToFilesystemPath(fileName));
+    OpenSetsFile(ToFilesystemPath(fileName));
+}
+
+void frmMain::OpenSetsFile(const std::filesystem::path& path)
+{
+    const SetsFileContent content = ReadSetsFile(path);
     if (const auto* refusal = std::get_if<SetsFileRefusal>(&content)) {
         services_.messages.ShowInformation(this, OpenRefusalText(*refusal));
         return;
     }
     ShowOpenedSets(std::get<SetTable>(content));
-    lastSetsFile_ = fileName;
+    lastSetsFile_ = FromFilesystemPath(path);
     listInLastSetsFile_ = true;
 }
 

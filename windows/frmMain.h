@@ -13,6 +13,7 @@
 
 #include <QMainWindow>
 
+#include <filesystem>
 #include <memory>
 
 class QAction;
@@ -44,6 +45,9 @@ public:
     // Reads the sets file at `fileName` into the window as Open does with
     // the name confirmed in its dialog, refusal messages included.
     void OpenSetsFile(const QString& fileName);
+    // The same for a path as the system names it, which may be no text: a
+    // name on a Linux command line need not be UTF-8.
+    void OpenSetsFile(const std::filesystem::path& path);
 
 private:
     void CreatePages();

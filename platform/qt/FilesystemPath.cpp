@@ -16,4 +16,13 @@ std::filesystem::path ToFilesystemPath(const QString& path)
 #endif
 }
 
+QString FromFilesystemPath(const std::filesystem::path& path)
+{
+#ifdef _WIN32
+    return QString::fromStdWString(path.native());
+#else
+    return QFile::decodeName(QByteArray::fromStdString(path.native()));
+#endif
+}
+
 }  // namespace lotto

@@ -11,4 +11,8 @@ namespace lotto {
 // on Windows, the bytes Qt uses for file names elsewhere (UTF-8).
 std::filesystem::path ToFilesystemPath(const QString& path);
 
+// The path as text to show, the reverse of the above; bytes that are not
+// UTF-8 become U+FFFD.
+QString FromFilesystemPath(const std::filesystem::path& path);
+
 }  // namespace lotto

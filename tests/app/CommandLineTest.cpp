@@ -8,7 +8,10 @@
 #include "TempFolder.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,9 +43,11 @@ std::string Contents(const fs::path& path)
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
-// Starts the program in `folder` with the arguments and without any
-// variable that names a display, and waits for it to end.
-Finished RunProgram(const fs::path& folder, const std::vector<std::string>& arguments)
+enum class Display { None, Offscreen };
+
+// The program's environment: this one without any variable that names a
+// display, and with Qt's offscreen platform where asked.
+std::vector<std::string> Environment(Display display)
 {
     std::vector<std::string> environment;
     for (char** variable = environ; *variable; ++variable) {
@@ -51,6 +56,17 @@ Finished RunProgram(const fs::path& folder, const std::vector<std::string>& argu
             !entry.starts_with("QT_QPA_PLATFORM="))
             environment.push_back(entry);
     }
+    if (display == Display::Offscreen)
+        environment.emplace_back("QT_QPA_PLATFORM=offscreen");
+    return environment;
+}
+
+// Starts the program in `folder` with the arguments, its output in the
+// folder's files "stdout" and "stderr"; the process, or -1.
+pid_t StartProgram(const fs::path& folder, const std::vector<std::string>& arguments,
+                   Display display)
+{
+    std::vector<std::string> environment = Environment(display);
     std::vector<std::string> all{LOTTO_PROGRAM};
     all.insert(all.end(), arguments.begin(), arguments.end());
     auto pointers = [](std::vector<std::string>& texts) {
@@ -70,20 +86,29 @@ Finished RunProgram(const fs::path& folder, const std::vector<std::string>& argu
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    pid_t pid = 0;
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// Starts the program in `folder` with the arguments and without a display,
+// and waits for it to end.
+Finished RunProgram(const fs::path& folder, const std::vector<std::string>& arguments)
+{
     Finished finished;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
+    if (const pid_t pid = StartProgram(folder, arguments, Display::None); pid > 0) {
         int status = 0;
         if (::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
             finished.status = WEXITSTATUS(status);
     }
-    posix_spawn_file_actions_destroy(&actions);
-    finished.out = Contents(out);
-    finished.err = Contents(err);
+    finished.out = Contents(folder / "stdout");
+    finished.err = Contents(folder / "stderr");
     return finished;
 }
 
-const std::string kNoDisplay = "Lotto Ballix: no display could be opened (DISPLAY is not set)\n";
+const std::string kNoDisplay = "LottoBallix: no display could be opened (DISPLAY is not set)\n";
 const std::string kTryHelp = "Try 'LottoBallix --help'.\n";
 
 enum class Output { Exactly, StartsWith };
@@ -150,6 +175,19 @@ const CommandLineCase kCases[] = {
      Output::Exactly,
      "",
      "LottoBallix: only one file can be opened, '--version' is one too many\n" + kTryHelp},
+    {"help_and_version", {"--help", "--version"}, 0, Output::StartsWith, kUsage, ""},
+    {"qt_flag_given_a_value",
+     {"-reverse=1"},
+     2,
+     Output::Exactly,
+     "",
+     "LottoBallix: unknown option '-reverse=1'\n" + kTryHelp},
+    {"debugger_option_without_its_value",
+     {"-qmljsdebugger"},
+     2,
+     Output::Exactly,
+     "",
+     "LottoBallix: option '-qmljsdebugger' needs a value\n" + kTryHelp},
     // These go on to the window, which needs a display.
     {"no_argument", {}, 1, Output::Exactly, "", kNoDisplay},
     {"good_file", {"good.txt"}, 1, Output::Exactly, "", kNoDisplay},
@@ -157,6 +195,13 @@ const CommandLineCase kCases[] = {
     {"missing_file", {"missing.txt"}, 1, Output::Exactly, "", kNoDisplay},
     {"file_named_like_an_option", {"--", "-x"}, 1, Output::Exactly, "", kNoDisplay},
     {"qt_option_with_a_file", {"-style", "Fusion", "good.txt"}, 1, Output::Exactly, "", kNoDisplay},
+    {"qt_option_with_two_dashes",
+     {"--style", "Fusion", "good.txt"},
+     1,
+     Output::Exactly,
+     "",
+     kNoDisplay},
+    {"lone_dash", {"-"}, 1, Output::Exactly, "", kNoDisplay},
 };
 
 class CommandLine : public ::testing::TestWithParam<CommandLineCase> {
@@ -209,6 +254,80 @@ TEST(CommandLineHelp, NamesTheGamesOfCheckPrizes)
                               "TOTO", "La Primitiva and Bonoloto", "UK Lotto (to October 2015)"})
         EXPECT_NE(finished.out.find(named), std::string::npos) << named;
 }
+
+// Started on Qt's offscreen platform, the program opens the file its command
+// line names: by the name's own bytes, whatever Qt makes of the arguments.
+// The file is watched for the program's open of it, and the program then
+// ended. Qt is given its own options and nothing after "--": one, Qt's
+// -testability, says on standard error that Qt took it (its library is not
+// installed), so the rows with it show what reached Qt.
+struct OpenedFileCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string file;
+    bool qtTookTestability = false;
+};
+
+const std::string kTestabilityTaken = "qttestability";
+
+const OpenedFileCase kOpenedFiles[] = {
+    {"plain_name", {"good.txt"}, "good.txt"},
+    {"after_qt_options", {"-style", "Fusion", "--reverse", "good.txt"}, "good.txt"},
+    {"lone_dash", {"-"}, "-"},
+    {"not_utf8", {"sets-\xff\xfe.txt"}, "sets-\xff\xfe.txt"},
+    // Qt's own options after "--" are names.
+    {"reverse_after_double_dash", {"--", "-reverse"}, "-reverse"},
+    {"platform_after_double_dash", {"--", "-platform"}, "-platform"},
+    {"style_after_double_dash", {"--", "--style"}, "--style"},
+    {"geometry_after_double_dash", {"--", "-geometry"}, "-geometry"},
+    {"title_after_double_dash", {"--", "-title"}, "-title"},
+    {"debugger_after_double_dash", {"--", "-qmljsdebugger=port:1"}, "-qmljsdebugger=port:1"},
+    {"widgetcount_after_double_dash", {"-style", "Fusion", "--", "-widgetcount"}, "-widgetcount"},
+    {"testability_given_to_qt", {"-testability", "good.txt"}, "good.txt", true},
+    {"testability_after_double_dash", {"--", "-testability"}, "-testability", false},
+};
+
+class OpenedFile : public ::testing::TestWithParam<OpenedFileCase> {
+protected:
+    test::TempFolder folder_{"lotto-command-line"};
+};
+
+// Whether the file was opened before the program gave up or a generous
+// bound passed; the bound only keeps a failing run from hanging.
+bool WaitForOpen(int watch, pid_t program)
+{
+    for (int polls = 0; polls < 600; ++polls) {
+        pollfd ready{watch, POLLIN, 0};
+        if (::poll(&ready, 1, 100) > 0)
+            return true;
+        int status = 0;
+        if (::waitpid(program, &status, WNOHANG) == program)
+            return false;
+    }
+    return false;
+}
+
+TEST_P(OpenedFile, IsOpenedByItsName)
+{
+    const OpenedFileCase& c = GetParam();
+    const fs::path file = folder_.Path() / c.file;
+    std::ofstream(file, std::ios::binary) << testing::SampleFile();
+    const int watch = ::inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, file.c_str(), IN_OPEN), 0);
+
+    const pid_t program = StartProgram(folder_.Path(), c.arguments, Display::Offscreen);
+    ASSERT_GT(program, 0);
+    const bool opened = WaitForOpen(watch, program);
+    ::kill(program, SIGKILL);
+    ::waitpid(program, nullptr, 0);
+    ::close(watch);
+    const std::string err = Contents(folder_.Path() / "stderr");
+    EXPECT_TRUE(opened) << err;
+    EXPECT_EQ(err.find(kTestabilityTaken) != std::string::npos, c.qtTookTestability) << err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, OpenedFile, ::testing::ValuesIn(kOpenedFiles), test::CaseName);
 
 }  // namespace
 }  // namespace lotto

@@ -19,7 +19,7 @@ check() {
   status=$?
   lines=$(wc -l <"$out")
   if [ "$status" -ne 1 ] || [ "$lines" -ne 1 ] ||
-     ! grep -q "^Lotto Ballix: no display could be opened (.*$variable" "$out"; then
+     ! grep -q "^LottoBallix: no display could be opened (.*$variable" "$out"; then
     echo "FAIL $name: status $status, $lines line(s) on standard error:"
     sed 's/^/  | /' "$out"
     failed=1

@@ -377,6 +377,9 @@ const SpecialNameCase kSpecialNames[] = {
     {"aux_with_a_space_before_the_extension", L"aux .txt"},
     {"lpt_with_a_superscript_digit", L"LPT\u00b9.txt"},
     {"console_input", L"CONIN$"},
+    {"console_output", L"conout$"},
+    {"console_output_with_an_extension", L"CONOUT$.txt"},
+    {"last_control_character", L"sets\x1f.txt"},
 };
 
 class SpecialName : public WindowsSave, public ::testing::WithParamInterface<SpecialNameCase> {};
