@@ -15,7 +15,7 @@ namespace lotto {
 frmAbout::frmAbout(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    MakeFixedWindow(*this, QStringLiteral("About Lotto Ballix"), 4680, 4185);
+    MakeFixedWindow(*this, tr("About Lotto Ballix"), 4680, 4185);
     AnnounceAsDialog(*this);
     setWindowIcon(HelpIcon());
     setFont(FormFont(kVerdanaFace, 9.75));
@@ -34,10 +34,9 @@ void frmAbout::CreateControls()
     // Created in tab order, which is also the focus chain's order.
     const QFont heading = FormFont(kVerdanaFace, 9.75, {.underline = true});
     descriptionHeading_ =
-        AddLabel(QStringLiteral("Label1"), QStringLiteral("Description"), 120, 240, 1215, 255);
+        AddLabel(QStringLiteral("Label1"), tr("Description"), 120, 240, 1215, 255);
     descriptionHeading_->setFont(heading);
-    creditsHeading_ =
-        AddLabel(QStringLiteral("Label2"), QStringLiteral("Credits"), 120, 2280, 1215, 255);
+    creditsHeading_ = AddLabel(QStringLiteral("Label2"), tr("Credits"), 120, 2280, 1215, 255);
     creditsHeading_->setFont(heading);
 
     Picture1 = new QLabel(this);
@@ -52,15 +51,14 @@ void frmAbout::CreateControls()
     Picture1->setFocusPolicy(Qt::StrongFocus);
     PlaceByTwips(*Picture1, 120, 3000, 855, 1095);
 
-    description_ =
-        AddLabel(QStringLiteral("Label3"),
-                 QStringLiteral("This is a simple lotto number generator. Click on the "
-                                "\"Generate\" button and the program creates a 100 sets of "
-                                "lotto numbers which you can then save and play yourself or "
-                                "match the up with the winning lotto numbers. "),
-                 120, 600, 4095, 1575);
-    credits_ = AddLabel(QStringLiteral("Label4"), QStringLiteral("Programmed by the Ballix team"),
-                        120, 2640, 3375, 495);
+    description_ = AddLabel(QStringLiteral("Label3"),
+                            tr("This is a simple lotto number generator. Click on the "
+                               "\"Generate\" button and the program creates a 100 sets of "
+                               "lotto numbers which you can then save and play yourself or "
+                               "match the up with the winning lotto numbers. "),
+                            120, 600, 4095, 1575);
+    credits_ = AddLabel(QStringLiteral("Label4"), tr("Programmed by the Ballix team"), 120, 2640,
+                        3375, 495);
 
     // The picture box covers the foot of the credit label, below its one line.
     Picture1->raise();
@@ -72,7 +70,7 @@ void frmAbout::NameControls()
     // text below it, and the picture, the window's one tab stop, says what it shows.
     descriptionHeading_->setBuddy(description_);
     creditsHeading_->setBuddy(credits_);
-    Picture1->setAccessibleName(QStringLiteral("Drawing of a face"));
+    Picture1->setAccessibleName(tr("Drawing of a face"));
 }
 
 QLabel* frmAbout::AddLabel(const QString& name, const QString& caption, int left, int top,
