@@ -8,12 +8,15 @@
 // in docs/architecture.md.
 
 #include "FormServices.h"
+#include "MenuCommands.h"
 #include "SetGenerator.h"
 #include "WinningBoxes.h"
 
 #include <QMainWindow>
 
+#include <array>
 #include <memory>
+#include <string_view>
 
 class QAction;
 class QMenu;
@@ -48,8 +51,8 @@ public:
 private:
     void CreatePages();
     void CreateMenus();
-    QAction* AddMenuEntry(QMenu* menu, const QString& name, const QString& caption,
-                          const QKeySequence& shortcut, void (frmMain::*handler)());
+    // The handler behind a row of kMenuCommands.
+    static void (frmMain::*Handler(std::string_view name))();
     void SetTabOrder();
     void PlaceWindow();
 
@@ -94,16 +97,8 @@ private:
     TabContainer* SSTab1 = nullptr;
     GeneratePage* generatePage_ = nullptr;
     MatchPage* matchPage_ = nullptr;
-    QAction* mnuNew = nullptr;
-    QAction* mnuOpen = nullptr;
-    QAction* mnuSave = nullptr;
-    QAction* mnuPrizes = nullptr;
-    QAction* mnuPrint = nullptr;
-    QAction* mnuCopy = nullptr;
-    QAction* mnuExport = nullptr;
-    QAction* mnuExit = nullptr;
-    QAction* mnuLotto = nullptr;
-    QAction* mnuHelp = nullptr;
+    // The menu commands' actions, row by row of kMenuCommands.
+    std::array<QAction*, kMenuCommands.size()> menuActions_{};
 
     // Each exists only while it is shown.
     std::unique_ptr<frmAbout> about_;

@@ -3,6 +3,7 @@
 
 #include "EntryRuleCases.h"
 #include "FormServices.h"
+#include "MenuCommands.h"
 #include "Number.h"
 #include "RandomScript.h"
 #include "TabContainer.h"
@@ -25,6 +26,8 @@
 
 #include <array>
 #include <deque>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -120,13 +123,21 @@ public:
     int shown = 0;
 };
 
-// The Enabled flags of the commands that follow a generation run, in this
-// order: "Generate!", Save, Export, "Search", then Check Prizes, Print and
-// Copy, which need a full list as Save does.
-using CommandFlags = std::array<bool, 7>;
-// Initial and After New: the list is empty.
-inline constexpr CommandFlags kEmptyListState{true, false, false, false, false, false, false};
-inline constexpr CommandFlags kGeneratedState{false, true, true, true, true, true, true};
+// The Enabled flag of every command, by object name: "Generate!" (cmdGen),
+// "Search" (cmdSearch) and each menu command of kMenuCommands.
+using CommandFlags = std::map<std::string, bool, std::less<>>;
+// The state a list without sets (Initial and After New) or with a run's or
+// a file's sets gives: "Generate!" only without, "Search" and the commands
+// that need a full list only with them, every other command always.
+inline CommandFlags CommandStateFor(bool fullList)
+{
+    CommandFlags flags{{"cmdGen", !fullList}, {"cmdSearch", fullList}};
+    for (const MenuCommand& command : kMenuCommands)
+        flags[std::string(command.name)] = fullList || !command.needsFullList;
+    return flags;
+}
+inline const CommandFlags kEmptyListState = CommandStateFor(false);
+inline const CommandFlags kGeneratedState = CommandStateFor(true);
 
 // A main window with scripted services, built fresh for each test.
 struct WindowWithDoubles {
@@ -167,13 +178,14 @@ struct WindowWithDoubles {
 
     CommandFlags CommandState() const
     {
-        return {cmdGen()->isEnabled(),
-                Action("mnuSave")->isEnabled(),
-                Action("mnuExport")->isEnabled(),
-                cmdSearch()->isEnabled(),
-                Action("mnuPrizes")->isEnabled(),
-                Action("mnuPrint")->isEnabled(),
-                Action("mnuCopy")->isEnabled()};
+        CommandFlags flags{{"cmdGen", cmdGen()->isEnabled()},
+                           {"cmdSearch", cmdSearch()->isEnabled()}};
+        // A command whose action is missing reads as disabled.
+        for (const MenuCommand& command : kMenuCommands) {
+            const QAction* action = Find<QAction>(QString::fromUtf8(command.name));
+            flags[std::string(command.name)] = action && action->isEnabled();
+        }
+        return flags;
     }
     // The list's lines, in list order.
     QStringList ListLines() const
