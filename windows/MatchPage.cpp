@@ -16,6 +16,23 @@
 
 namespace lotto {
 
+QString SearchReportText(const SearchResult& result)
+{
+    // LF is the line break a plain-text document is documented to take, so
+    // the box gets one line per listed set.
+    QString report;
+    for (const ListedSet& listed : result.listed)
+        report += QStringLiteral("There were %1 numbers in set -> %2\n")
+                      .arg(listed.matches)
+                      .arg(listed.set);
+    return report;
+}
+
+QString SearchSummaryText(const SearchResult& result)
+{
+    return QStringLiteral("Search Results: %1 /%2 found!").arg(result.Found()).arg(kSetCount);
+}
+
 MatchPage::MatchPage(QWidget* parent) : QWidget(parent)
 {
     CreateControls();
@@ -116,12 +133,8 @@ void MatchPage::ShowWinningBoxes(const WinningBoxes& boxes)
 
 void MatchPage::ShowSearch(const SearchResult& result)
 {
-    // The report's lines end in CR LF; LF is the line break a plain-text
-    // document is documented to take, so the box gets one line per line.
-    QString report = QString::fromStdString(result.report);
-    report.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    txtResults->setPlainText(report);
-    lblResults->setText(QString::fromStdString(result.summary));
+    txtResults->setPlainText(SearchReportText(result));
+    lblResults->setText(SearchSummaryText(result));
 }
 
 void MatchPage::EnableSearch(bool enabled)

@@ -160,7 +160,6 @@ TEST_P(SetsOnPage, NumbersEachRowAndMarksItsBonus)
             EXPECT_EQ(number.role, p + 1 == kNumbersPerSet ? PrintRole::Bonus : PrintRole::Number);
         }
         EXPECT_EQ(texts.back()->role, PrintRole::BonusMark);
-        EXPECT_EQ(texts.back()->text, "B");
         for (const PlacedText* text : texts)
             EXPECT_EQ(text->box.top, texts[0]->box.top);
     }

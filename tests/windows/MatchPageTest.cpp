@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "EntryRuleCases.h"
+#include "MatchPage.h"
+#include "MatchSearch.h"
 #include "NamedCases.h"
 #include "TabContainer.h"
 #include "WindowDoubles.h"
@@ -20,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace lotto {
 namespace {
@@ -270,7 +273,7 @@ protected:
 
 // The scripted run counts 1, 2, ... 49 and round again, so set s holds the
 // six numbers from 6s + 1 on, taken modulo 49: set 0 is 1 to 6, set 8 is 49
-// and 1 to 5. The report shows one line per set, the file's CR LF as line ends.
+// and 1 to 5. The report shows one line per listed set.
 const QString kReportForOneToSeven = QStringLiteral("There were 6 numbers in set -> 0\n"
                                                     "There were 5 numbers in set -> 8\n"
                                                     "There were 4 numbers in set -> 16\n"
@@ -331,6 +334,42 @@ TEST_F(SearchWindow, ASecondSearchReplacesTheReport)
     EXPECT_EQ(ui.txtResults()->toPlainText(), kReportForOneToSixAnd25);
     EXPECT_EQ(ui.lblResults()->text(), "Search Results: 15 /100 found!");
 }
+
+// The words of a search at its edges: nothing found, and every set found
+// with the highest set counted from 0.
+struct SearchWordsCase {
+    const char* name;
+    std::vector<ListedSet> listed;
+    QString lastLine;
+    QString summary;
+};
+
+const SearchWordsCase kSearchWords[] = {
+    {"nothing_found", {}, QString(), QStringLiteral("Search Results: 0 /100 found!")},
+    {"every_set_found",
+     [] {
+         std::vector<ListedSet> every;
+         for (std::size_t s = 0; s < kSetCount; ++s)
+             every.push_back({s, 7});
+         return every;
+     }(),
+     QStringLiteral("There were 7 numbers in set -> 99"),
+     QStringLiteral("Search Results: 100 /100 found!")},
+};
+
+class SearchWords : public ::testing::TestWithParam<SearchWordsCase> {};
+
+TEST_P(SearchWords, NameEachListedSetAndTheCount)
+{
+    const SearchWordsCase& c = GetParam();
+    const QString report = SearchReportText({c.listed});
+    EXPECT_EQ(report.count(QLatin1Char('\n')), qsizetype(c.listed.size()));
+    EXPECT_EQ(report.split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(int(c.listed.size()) - 1),
+              c.lastLine);
+    EXPECT_EQ(SearchSummaryText({c.listed}), c.summary);
+}
+
+INSTANTIATE_TEST_SUITE_P(Search, SearchWords, ::testing::ValuesIn(kSearchWords), test::CaseName);
 
 // An empty box stops the search with the message, before anything changes.
 struct EmptyBoxCase {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "GeneratePageState.h"
+#include "MatchPage.h"
 #include "MatchSearch.h"
 #include "NamedCases.h"
 #include "Program.h"
@@ -176,9 +177,8 @@ TEST_F(OpenWindow, ListsTheFileAsARunWouldAndKeepsTheDrawAndSummary)
     Search();
     const std::optional<SearchResult> result = SearchSets(ui.window->Winning().Texts(), kSample);
     ASSERT_TRUE(result);
-    EXPECT_EQ(ui.txtResults()->toPlainText(),
-              QString::fromStdString(result->report).replace("\r\n", "\n"));
-    EXPECT_EQ(ui.lblResults()->text().toStdString(), result->summary);
+    EXPECT_EQ(ui.txtResults()->toPlainText(), SearchReportText(*result));
+    EXPECT_EQ(ui.lblResults()->text(), SearchSummaryText(*result));
     ui.SelectLine(5);
     QStringList shown;
     for (Number n : kSample[5])

@@ -5,6 +5,7 @@
 // The steps and how each is driven are in RandomUseSteps, what lasts from
 // step to step in RandomUseModel; here are the runs and the promises.
 #include "EntryRuleCases.h"
+#include "MatchPage.h"
 #include "MatchSearch.h"
 #include "NamedCases.h"
 #include "PrizeTiers.h"
@@ -214,9 +215,8 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const StepEvents&
             result = SearchSets(after.model.Texts(), table);
         ++counts_[result ? "searches shown" : "searches refused"];
         if (result) {
-            QString report = QString::fromStdString(result->report);
-            report.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-            if (after.report != report || after.summary.toStdString() != result->summary)
+            if (after.report != SearchReportText(*result) ||
+                after.summary != SearchSummaryText(*result))
                 return "the report or summary is not what SearchSets gives";
         } else {
             if (auto broken =
