@@ -46,7 +46,7 @@ const UserDocument kDocuments[] = {
 TEST(KeysInDocs, EveryMenuKeyIsNamedBesideItsCommand)
 {
     for (const UserDocument& document : kDocuments) {
-        const std::optional<std::string> text = testing::Read(document.path);
+        const std::optional<std::string> text = test::Read(document.path);
         ASSERT_TRUE(text) << document.path;
         for (const MenuCommand& command : kMenuCommands) {
             if (command.key.empty() || command.place == MenuPlace::Hidden)

@@ -16,20 +16,20 @@ namespace lotto {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ChildSettings;
+using test::GiveToUnprivilegedUser;
+using test::kNewBytes;
+using test::kNormalUser;
+using test::kOldContent;
+using test::kSmallFileLimit;
+using test::ModeOf;
+using test::NamesIn;
+using test::Outcome;
 using test::PrintTo;
-using testing::ChildSettings;
-using testing::GiveToUnprivilegedUser;
-using testing::kNewBytes;
-using testing::kNormalUser;
-using testing::kOldContent;
-using testing::kSmallFileLimit;
-using testing::ModeOf;
-using testing::NamesIn;
-using testing::Outcome;
-using testing::Put;
-using testing::Read;
-using testing::ReplaceFolder;
-using testing::SaveInChild;
+using test::Put;
+using test::Read;
+using test::ReplaceFolder;
+using test::SaveInChild;
 
 // A folder in which the user may make no new file: the target is written in
 // place when the user may read and write it and it is no bigger than a
@@ -54,8 +54,7 @@ const LockedFolderCase kLockedFolders[] = {
     {"file_over_1_MiB_is_not_replaced", 0644, kOneMiB + 1, false, false},
 };
 
-class LockedFolder : public ReplaceFolder,
-                     public ::testing::WithParamInterface<LockedFolderCase> {};
+class LockedFolder : public ReplaceFolder, public testing::WithParamInterface<LockedFolderCase> {};
 
 TEST_P(LockedFolder, SavesOnlyWhereAPlainWriteCouldAndKeepsTheOldBytesOtherwise)
 {
@@ -88,7 +87,7 @@ TEST_P(LockedFolder, SavesOnlyWhereAPlainWriteCouldAndKeepsTheOldBytesOtherwise)
     EXPECT_EQ(NamesIn(locked).size(), c.oldMode ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(SafeReplace, LockedFolder, ::testing::ValuesIn(kLockedFolders),
+INSTANTIATE_TEST_SUITE_P(SafeReplace, LockedFolder, testing::ValuesIn(kLockedFolders),
                          test::CaseName);
 
 // A folder open to all with the sticky bit, like /tmp, owned by root: a
@@ -108,7 +107,7 @@ const StickyCase kStickyCases[] = {
     {"new_file", std::nullopt, false, true},
 };
 
-class StickyFolder : public ReplaceFolder, public ::testing::WithParamInterface<StickyCase> {};
+class StickyFolder : public ReplaceFolder, public testing::WithParamInterface<StickyCase> {};
 
 TEST_P(StickyFolder, SavesWhereTheUserMayWrite)
 {
@@ -131,12 +130,12 @@ TEST_P(StickyFolder, SavesWhereTheUserMayWrite)
         EXPECT_EQ(ModeOf(path), *c.oldMode);
         struct stat facts {};
         ASSERT_EQ(::stat(path.c_str(), &facts), 0);
-        EXPECT_EQ(facts.st_uid, c.oldFileIsRoots ? 0u : testing::UnprivilegedUser().uid);
+        EXPECT_EQ(facts.st_uid, c.oldFileIsRoots ? 0u : test::UnprivilegedUser().uid);
     }
     EXPECT_EQ(NamesIn(sticky), std::set<fs::path>{"sets.txt"});
 }
 
-INSTANTIATE_TEST_SUITE_P(SafeReplace, StickyFolder, ::testing::ValuesIn(kStickyCases),
+INSTANTIATE_TEST_SUITE_P(SafeReplace, StickyFolder, testing::ValuesIn(kStickyCases),
                          test::CaseName);
 
 }  // namespace

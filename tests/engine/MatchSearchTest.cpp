@@ -67,7 +67,7 @@ const SearchCase kSearchCases[] = {
 };
 // clang-format on
 
-class MatchSearch : public ::testing::TestWithParam<SearchCase> {};
+class MatchSearch : public testing::TestWithParam<SearchCase> {};
 
 TEST_P(MatchSearch, ReportsTheSetsWithMoreThanTwoMatches)
 {
@@ -82,7 +82,7 @@ TEST_P(MatchSearch, ReportsTheSetsWithMoreThanTwoMatches)
     EXPECT_EQ(result->listed, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Search, MatchSearch, ::testing::ValuesIn(kSearchCases), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(Search, MatchSearch, testing::ValuesIn(kSearchCases), test::CaseName);
 
 // A box that gives no number leaves the search without its seven numbers.
 struct RefusedCase {
@@ -98,14 +98,14 @@ const RefusedCase kRefusedCases[] = {
     {"letters", {"1", "2", "ab", "4", "5", "6", "7"}},
 };
 
-class RefusedSearch : public ::testing::TestWithParam<RefusedCase> {};
+class RefusedSearch : public testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedSearch, GivesNoReport)
 {
     EXPECT_FALSE(SearchSets(GetParam().winning, TableWith({{0, {1, 2, 3, 4, 5, 6}}})).has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(Search, RefusedSearch, ::testing::ValuesIn(kRefusedCases), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(Search, RefusedSearch, testing::ValuesIn(kRefusedCases), test::CaseName);
 
 }  // namespace
 }  // namespace lotto

@@ -59,7 +59,7 @@ PrintBox Union(const PrintBox& a, const PrintBox& b)
     return {left, top, right - left, bottom - top};
 }
 
-class SetsOnPage : public ::testing::TestWithParam<PageCase> {
+class SetsOnPage : public testing::TestWithParam<PageCase> {
 protected:
     void SetUp() override
     {
@@ -75,7 +75,7 @@ protected:
         }
     }
 
-    const SetTable sets_ = testing::SampleSets();
+    const SetTable sets_ = test::SampleSets();
     PrintedSets printed_;
     std::map<std::size_t, Row> rows_;
 };
@@ -183,7 +183,7 @@ TEST_P(SetsOnPage, RunsTheRowsInListOrder)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintLayout, SetsOnPage, ::testing::ValuesIn(kPages), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(PrintLayout, SetsOnPage, testing::ValuesIn(kPages), test::CaseName);
 
 }  // namespace
 }  // namespace lotto

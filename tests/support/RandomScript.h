@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace lotto::testing {
+namespace lotto::test {
 
 // The fraction that a draw turns into `number`: the middle of its 49th.
 inline float FractionFor(Number number)
@@ -59,4 +59,4 @@ private:
     bool reseededSinceLastDraw = false;
 };
 
-}  // namespace lotto::testing
+}  // namespace lotto::test

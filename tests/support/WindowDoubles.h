@@ -33,7 +33,7 @@
 #include <string>
 #include <vector>
 
-namespace lotto::testing {
+namespace lotto::test {
 
 // A widget's objectName, for messages about where the focus went.
 inline QString Name(const QWidget* widget)
@@ -252,4 +252,4 @@ struct WindowWithDoubles {
     std::unique_ptr<frmMain> window;
 };
 
-}  // namespace lotto::testing
+}  // namespace lotto::test

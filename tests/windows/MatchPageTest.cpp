@@ -27,14 +27,14 @@
 namespace lotto {
 namespace {
 
-using testing::Entry;
-using testing::EntryRuleCase;
-using testing::WindowWithDoubles;
+using test::Entry;
+using test::EntryRuleCase;
+using test::WindowWithDoubles;
 
 const char* const kProblem = "There was a problem with your numbers, please check them";
 
 // The main window, shown and active, with the "Match numbers" page in front.
-class MatchWindow : public ::testing::Test {
+class MatchWindow : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -69,7 +69,7 @@ protected:
     // which runs no rules of its own.
     void Enter(const Entry& entry)
     {
-        if (entry.typed == testing::kUnchanged)
+        if (entry.typed == test::kUnchanged)
             Click(ui.WinningBox(entry.box));
         else
             TypeInto(entry.box, entry.typed);
@@ -88,7 +88,7 @@ protected:
 
 // The same rows as the engine's own table, typed key by key into the boxes.
 class EntryRulesThroughTheBoxes : public MatchWindow,
-                                  public ::testing::WithParamInterface<EntryRuleCase> {};
+                                  public testing::WithParamInterface<EntryRuleCase> {};
 
 TEST_P(EntryRulesThroughTheBoxes, LeaveTheBoxesAsExpected)
 {
@@ -98,11 +98,11 @@ TEST_P(EntryRulesThroughTheBoxes, LeaveTheBoxesAsExpected)
     EXPECT_EQ(ui.WinningBoxLocks(), c.locks);
     const WinningBoxes& model = ui.window->Winning();
     EXPECT_EQ(model.Texts(), c.texts);
-    EXPECT_EQ(testing::LockPattern([&](std::size_t k) { return model.Locked(k); }), c.locks);
+    EXPECT_EQ(test::LockPattern([&](std::size_t k) { return model.Locked(k); }), c.locks);
 }
 
 INSTANTIATE_TEST_SUITE_P(WinningBoxes, EntryRulesThroughTheBoxes,
-                         ::testing::ValuesIn(testing::EntryRuleCases()), test::CaseName);
+                         testing::ValuesIn(test::EntryRuleCases()), test::CaseName);
 
 // How the focus leaves box 0 after 50 was typed into it, and whether that
 // runs the box's rules, which clear the 50.
@@ -116,7 +116,7 @@ struct FocusPathCase {
 
 using test::PrintTo;
 
-class FocusPath : public MatchWindow, public ::testing::WithParamInterface<FocusPathCase> {
+class FocusPath : public MatchWindow, public testing::WithParamInterface<FocusPathCase> {
 public:
     void PressTab() { QTest::keyClick(Focus(), Qt::Key_Tab); }
     void PressBacktab() { QTest::keyClick(Focus(), Qt::Key_Backtab, Qt::ShiftModifier); }
@@ -173,12 +173,12 @@ const FocusPathCase kFocusPaths[] = {
     {"context_menu_opened", &FocusPath::OpenContextMenu, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(WinningBoxes, FocusPath, ::testing::ValuesIn(kFocusPaths), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(WinningBoxes, FocusPath, testing::ValuesIn(kFocusPaths), test::CaseName);
 
 TEST_F(MatchWindow, RulesOfTheFocusedBoxRunBeforeTheSearchClick)
 {
     ui.Generate();
-    EnterAll(testing::Then(testing::FirstSix(), {{6, "7"}}));
+    EnterAll(test::Then(test::FirstSix(), {{6, "7"}}));
     TypeInto(0, "50");
     Click(ui.cmdSearch());
     EXPECT_EQ(ui.WinningBox(0)->text(), "");
@@ -203,7 +203,7 @@ const TypingCase kTypingCases[] = {
     {"typing_into_a_locked_box", 1, false, "7", "", ".LLLLL."},
 };
 
-class Typing : public MatchWindow, public ::testing::WithParamInterface<TypingCase> {};
+class Typing : public MatchWindow, public testing::WithParamInterface<TypingCase> {};
 
 TEST_P(Typing, KeepsWhatTheBoxTakes)
 {
@@ -221,7 +221,7 @@ TEST_P(Typing, KeepsWhatTheBoxTakes)
     EXPECT_EQ(ui.WinningBoxLocks(), c.locks);
 }
 
-INSTANTIATE_TEST_SUITE_P(WinningBoxes, Typing, ::testing::ValuesIn(kTypingCases), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(WinningBoxes, Typing, testing::ValuesIn(kTypingCases), test::CaseName);
 
 // Tab from the strip through the page and back to the strip; locked boxes
 // take the focus, a disabled "Search" does not.
@@ -241,7 +241,7 @@ const TabOrderCase kTabOrders[] = {
 };
 // clang-format on
 
-class MatchTabOrder : public MatchWindow, public ::testing::WithParamInterface<TabOrderCase> {};
+class MatchTabOrder : public MatchWindow, public testing::WithParamInterface<TabOrderCase> {};
 
 TEST_P(MatchTabOrder, WalksThePageInOrder)
 {
@@ -258,7 +258,7 @@ TEST_P(MatchTabOrder, WalksThePageInOrder)
     EXPECT_EQ(walked, c.order);
 }
 
-INSTANTIATE_TEST_SUITE_P(MatchPage, MatchTabOrder, ::testing::ValuesIn(kTabOrders), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(MatchPage, MatchTabOrder, testing::ValuesIn(kTabOrders), test::CaseName);
 
 // A generated run with the six numbers and the bonus entered.
 class SearchWindow : public MatchWindow {
@@ -267,7 +267,7 @@ protected:
     {
         MatchWindow::SetUp();
         ui.Generate();
-        EnterAll(testing::Then(testing::FirstSix(), {{6, "7"}}));
+        EnterAll(test::Then(test::FirstSix(), {{6, "7"}}));
     }
 };
 
@@ -357,7 +357,7 @@ const SearchWordsCase kSearchWords[] = {
      QStringLiteral("Search Results: 100 /100 found!")},
 };
 
-class SearchWords : public ::testing::TestWithParam<SearchWordsCase> {};
+class SearchWords : public testing::TestWithParam<SearchWordsCase> {};
 
 TEST_P(SearchWords, NameEachListedSetAndTheCount)
 {
@@ -369,7 +369,7 @@ TEST_P(SearchWords, NameEachListedSetAndTheCount)
     EXPECT_EQ(SearchSummaryText({c.listed}), c.summary);
 }
 
-INSTANTIATE_TEST_SUITE_P(Search, SearchWords, ::testing::ValuesIn(kSearchWords), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(Search, SearchWords, testing::ValuesIn(kSearchWords), test::CaseName);
 
 // An empty box stops the search with the message, before anything changes.
 struct EmptyBoxCase {
@@ -383,7 +383,7 @@ const EmptyBoxCase kEmptyBoxes[] = {
     {"bonus_empty", kBonusBox},
 };
 
-class EmptyBoxSearch : public SearchWindow, public ::testing::WithParamInterface<EmptyBoxCase> {};
+class EmptyBoxSearch : public SearchWindow, public testing::WithParamInterface<EmptyBoxCase> {};
 
 TEST_P(EmptyBoxSearch, ShowsTheErrorAndKeepsReportAndSummary)
 {
@@ -401,7 +401,7 @@ TEST_P(EmptyBoxSearch, ShowsTheErrorAndKeepsReportAndSummary)
     EXPECT_EQ(ui.lblResults()->text(), summary);
 }
 
-INSTANTIATE_TEST_SUITE_P(Search, EmptyBoxSearch, ::testing::ValuesIn(kEmptyBoxes), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(Search, EmptyBoxSearch, testing::ValuesIn(kEmptyBoxes), test::CaseName);
 
 }  // namespace
 }  // namespace lotto

@@ -28,13 +28,13 @@
 namespace lotto {
 namespace {
 
-using testing::GeneratePageState;
-using testing::GeneratePageStateOf;
-using testing::kGeneratedState;
-using testing::SampleFile;
-using testing::SampleFileWithLine;
-using testing::SampleSets;
-using testing::WindowWithDoubles;
+using test::GeneratePageState;
+using test::GeneratePageStateOf;
+using test::kGeneratedState;
+using test::SampleFile;
+using test::SampleFileWithLine;
+using test::SampleSets;
+using test::WindowWithDoubles;
 
 const QString kOpenFilter = QStringLiteral("Text files (*.txt)|*.txt|All files (*.*)|*.*");
 const SetTable kSample = SampleSets();
@@ -59,7 +59,7 @@ void PrintTo(const WindowState& s, std::ostream* os)
         << s.winning.join(',').toStdString() << "\"";
 }
 
-class OpenWindow : public ::testing::Test {
+class OpenWindow : public testing::Test {
 public:
     QString At(const QString& name) const { return folder_.filePath(name); }
 
@@ -220,7 +220,7 @@ std::vector<StateCase> StateCases()
     return cases;
 }
 
-class OpenInState : public OpenWindow, public ::testing::WithParamInterface<StateCase> {};
+class OpenInState : public OpenWindow, public testing::WithParamInterface<StateCase> {};
 
 TEST_P(OpenInState, ShowsTheFilesSetsInTheGeneratedState)
 {
@@ -243,7 +243,7 @@ TEST_P(OpenInState, ShowsTheFilesSetsInTheGeneratedState)
     EXPECT_EQ(ui.window->Generator().Sets()[0], (Set{1, 2, 3, 4, 5, 6}));
 }
 
-INSTANTIATE_TEST_SUITE_P(OpenSets, OpenInState, ::testing::ValuesIn(StateCases()), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(OpenSets, OpenInState, testing::ValuesIn(StateCases()), test::CaseName);
 
 // Files that give no sets, and the cancel: nothing changes; one message, or
 // none. The same whether the name comes from the dialog or, at start, from
@@ -263,7 +263,7 @@ struct RefusedRow {
     NamedBy namedBy;
 };
 
-class RefusedOpen : public OpenWindow, public ::testing::WithParamInterface<RefusedRow> {};
+class RefusedOpen : public OpenWindow, public testing::WithParamInterface<RefusedRow> {};
 
 const RefusedCase kRefused[] = {
     {"line_is_wrong",
@@ -332,7 +332,7 @@ TEST_P(RefusedOpen, ChangesNothing)
     EXPECT_EQ(State(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(OpenSets, RefusedOpen, ::testing::ValuesIn(RefusedRows()), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(OpenSets, RefusedOpen, testing::ValuesIn(RefusedRows()), test::CaseName);
 
 // Where the open dialog starts: in the folder of the file last saved or
 // opened in this run, with it selected, under "All files" when "Text files"
@@ -401,7 +401,7 @@ const StartCase kStarts[] = {
      "", "sets.txt", 1},
 };
 
-class OpenDialogStart : public OpenWindow, public ::testing::WithParamInterface<StartCase> {};
+class OpenDialogStart : public OpenWindow, public testing::WithParamInterface<StartCase> {};
 
 TEST_P(OpenDialogStart, IsWhereTheUserLastSavedOrOpened)
 {
@@ -413,7 +413,7 @@ TEST_P(OpenDialogStart, IsWhereTheUserLastSavedOrOpened)
 
     OpenAs(*this, QString());
     ASSERT_EQ(ui.cmDiag.shown.size(), earlier + 1);
-    const testing::DialogShow& open = ui.cmDiag.shown.back();
+    const test::DialogShow& open = ui.cmDiag.shown.back();
     EXPECT_TRUE(open.forOpening);
     const QString folder =
         c.folder ? QDir::cleanPath(At(QString::fromLatin1(c.folder))) : QString();
@@ -424,14 +424,14 @@ TEST_P(OpenDialogStart, IsWhereTheUserLastSavedOrOpened)
 
     // Save's dialog keeps its own start whatever Open did.
     SaveAs(*this, QString());
-    const testing::DialogShow& save = ui.cmDiag.shown.back();
+    const test::DialogShow& save = ui.cmDiag.shown.back();
     EXPECT_FALSE(save.forOpening);
     EXPECT_EQ(save.initDir, QString());
     EXPECT_EQ(save.fileName, QString());
     EXPECT_EQ(save.filterIndex, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(OpenSets, OpenDialogStart, ::testing::ValuesIn(kStarts), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(OpenSets, OpenDialogStart, testing::ValuesIn(kStarts), test::CaseName);
 
 // The program started with a file's name shows its sets once the window is up.
 TEST_F(OpenWindow, ProgramStartedWithAFileShowsItsSets)

@@ -22,12 +22,12 @@
 namespace lotto {
 namespace {
 
-using testing::WindowWithDoubles;
+using test::WindowWithDoubles;
 
 const QString kFailureMessage = QStringLiteral("Can't print the sets, try again");
 const QString kUntouched = QStringLiteral("what the user copied before");
 
-class PrintWindow : public ::testing::Test {
+class PrintWindow : public testing::Test {
 public:
     void SetUp() override
     {
@@ -64,7 +64,7 @@ public:
         QTest::keyClick(ui.window.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     }
 
-    testing::GeneratePageState State() const { return testing::GeneratePageStateOf(ui); }
+    test::GeneratePageState State() const { return test::GeneratePageStateOf(ui); }
 
     QTemporaryDir folder_;
     WindowWithDoubles ui;
@@ -79,7 +79,7 @@ struct StateCase {
 
 using test::PrintTo;
 
-class PrintInState : public PrintWindow, public ::testing::WithParamInterface<StateCase> {};
+class PrintInState : public PrintWindow, public testing::WithParamInterface<StateCase> {};
 
 const StateCase kStates[] = {
     {"window_just_opened", [](PrintWindow&) {}, false},
@@ -114,7 +114,7 @@ TEST_P(PrintInState, OffersPrintAndCopyExactlyWhenSaveIsOffered)
     EXPECT_TRUE(ui.messages.shown.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintSets, PrintInState, ::testing::ValuesIn(kStates), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(PrintSets, PrintInState, testing::ValuesIn(kStates), test::CaseName);
 
 // A print the user cancels, or one that cannot be done: the message only for
 // the failures, and nothing else changes.
@@ -138,7 +138,7 @@ const OutcomeCase kOutcomes[] = {
     {"paper_too_small_for_one_row", "label.pdf", false, kLabel, true, false},
 };
 
-class PrintOutcome : public PrintWindow, public ::testing::WithParamInterface<OutcomeCase> {};
+class PrintOutcome : public PrintWindow, public testing::WithParamInterface<OutcomeCase> {};
 
 TEST_P(PrintOutcome, ShowsTheMessageOnlyWhenThePrintFails)
 {
@@ -156,7 +156,7 @@ TEST_P(PrintOutcome, ShowsTheMessageOnlyWhenThePrintFails)
     ui.printer.answers.push_back(c.pdf ? At(QString::fromUtf8(c.pdf)) : QString());
     QWidget* dialogOwner = nullptr;
     if (c.qtDialog) {
-        testing::WhenModalShown<QPrintDialog>(ui.window.get(), [&](QPrintDialog& dialog) {
+        test::WhenModalShown<QPrintDialog>(ui.window.get(), [&](QPrintDialog& dialog) {
             dialogOwner = dialog.parentWidget();
             QTest::keyClick(&dialog, Qt::Key_Escape);
         });
@@ -182,7 +182,7 @@ TEST_P(PrintOutcome, ShowsTheMessageOnlyWhenThePrintFails)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), kUntouched);
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintSets, PrintOutcome, ::testing::ValuesIn(kOutcomes), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(PrintSets, PrintOutcome, testing::ValuesIn(kOutcomes), test::CaseName);
 
 // Copy gives what Save writes, CR LF and all, also for sets opened from a
 // file written with other line ends.
@@ -196,7 +196,7 @@ const CopyCase kCopies[] = {
     {"sets_opened_from_a_file_with_lf_line_ends", true},
 };
 
-class CopySets : public PrintWindow, public ::testing::WithParamInterface<CopyCase> {};
+class CopySets : public PrintWindow, public testing::WithParamInterface<CopyCase> {};
 
 TEST_P(CopySets, PutsTheSavedFilesBytesOnTheClipboardAsText)
 {
@@ -228,7 +228,7 @@ TEST_P(CopySets, PutsTheSavedFilesBytesOnTheClipboardAsText)
     EXPECT_TRUE(ui.messages.shown.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintSets, CopySets, ::testing::ValuesIn(kCopies), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(PrintSets, CopySets, testing::ValuesIn(kCopies), test::CaseName);
 
 }  // namespace
 }  // namespace lotto

@@ -27,8 +27,8 @@
 namespace lotto {
 namespace {
 
-using testing::WhileModal;
-using testing::WindowWithDoubles;
+using test::WhileModal;
+using test::WindowWithDoubles;
 
 // Typed in this order into the boxes; the second as 07.
 const std::vector<const char*> kDrawTexts{"23", "07", "45", "12", "40", "31", "3"};
@@ -49,12 +49,12 @@ SetTable KnownTable()
     return table;
 }
 
-testing::RandomScript ScriptFor(const SetTable& table)
+test::RandomScript ScriptFor(const SetTable& table)
 {
     std::vector<Number> numbers;
     for (const Set& set : table)
         numbers.insert(numbers.end(), set.begin(), set.end());
-    return testing::RandomScript::OfNumbers(numbers);
+    return test::RandomScript::OfNumbers(numbers);
 }
 
 const QString kKnownText = QStringLiteral("Draw: 23 7 45 12 40 31 + bonus 3\n"
@@ -78,7 +78,7 @@ bool ActiveNow(QWidget& window)
 }
 
 // The main window, shown and active, whose "Generate!" lists the known table.
-class PrizesCommand : public ::testing::Test {
+class PrizesCommand : public testing::Test {
 protected:
     PrizesCommand() : ui(ScriptFor(KnownTable())) {}
 
@@ -129,7 +129,7 @@ protected:
     {
         std::vector<QString> state{
             QString::number(ui.SSTab1()->CurrentIndex()),
-            testing::Name(ui.window->focusWidget()),
+            test::Name(ui.window->focusWidget()),
             QString::number(ui.lstNums()->currentRow()),
             ui.txtResults()->toPlainText(),
             ui.lblResults()->text(),
@@ -154,7 +154,7 @@ protected:
             texts.push_back(line.toStdString());
         return texts;
     }
-    static std::string Name(const QWidget* widget) { return testing::Name(widget).toStdString(); }
+    static std::string Name(const QWidget* widget) { return test::Name(widget).toStdString(); }
 
     WindowWithDoubles ui;
 };
@@ -235,7 +235,7 @@ const RefusedCase kRefused[] = {
 };
 // clang-format on
 
-class RefusedDraw : public PrizesCommand, public ::testing::WithParamInterface<RefusedCase> {};
+class RefusedDraw : public PrizesCommand, public testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(RefusedDraw, ShowsWhatToTypeAndNoWindow)
 {
@@ -254,7 +254,7 @@ TEST_P(RefusedDraw, ShowsWhatToTypeAndNoWindow)
     EXPECT_EQ(MainWindowState(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(PrizesCommand, RefusedDraw, ::testing::ValuesIn(kRefused), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(PrizesCommand, RefusedDraw, testing::ValuesIn(kRefused), test::CaseName);
 
 // The entry follows "Search" through the command states.
 enum class State { Initial, Generated, AfterNew };
@@ -271,7 +271,7 @@ const StateCase kStates[] = {
     {"after_new", State::AfterNew, false},
 };
 
-class PrizesInState : public PrizesCommand, public ::testing::WithParamInterface<StateCase> {};
+class PrizesInState : public PrizesCommand, public testing::WithParamInterface<StateCase> {};
 
 TEST_P(PrizesInState, IsEnabledExactlyWhenSearchIs)
 {
@@ -289,8 +289,7 @@ TEST_P(PrizesInState, IsEnabledExactlyWhenSearchIs)
     EXPECT_TRUE(ui.messages.shown.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(PrizesCommand, PrizesInState, ::testing::ValuesIn(kStates),
-                         test::CaseName);
+INSTANTIATE_TEST_SUITE_P(PrizesCommand, PrizesInState, testing::ValuesIn(kStates), test::CaseName);
 
 // What the user does in the open window, and whether the window then closes.
 struct InWindowCase {
@@ -316,7 +315,7 @@ const InWindowCase kInWindow[] = {
 };
 // clang-format on
 
-class InPrizesWindow : public PrizesCommand, public ::testing::WithParamInterface<InWindowCase> {};
+class InPrizesWindow : public PrizesCommand, public testing::WithParamInterface<InWindowCase> {};
 
 TEST_P(InPrizesWindow, ClosesByCloseEnterOrEscapeOnly)
 {
@@ -351,11 +350,11 @@ TEST_P(InPrizesWindow, ClosesByCloseEnterOrEscapeOnly)
     EXPECT_EQ(MainWindowState(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(PrizesCommand, InPrizesWindow, ::testing::ValuesIn(kInWindow),
+INSTANTIATE_TEST_SUITE_P(PrizesCommand, InPrizesWindow, testing::ValuesIn(kInWindow),
                          test::CaseName);
 
 // The window alone, for a draw and a ranking made up by the test.
-class PrizesWindow : public ::testing::Test {
+class PrizesWindow : public testing::Test {
 protected:
     void Show(const PrizeRanking& ranking, const Draw& draw = {{41, 42, 43, 44, 46, 47}, 48})
     {

@@ -35,19 +35,19 @@
 namespace lotto::random_use {
 namespace {
 
-using testing::WindowWithDoubles;
+using test::WindowWithDoubles;
 
 constexpr int kSeeds = 50;
 constexpr std::size_t kStepsPerRun = 400;
 
 // The window with scripted services, and the model a run keeps beside it.
-class WindowUse : public ::testing::Test {
+class WindowUse : public testing::Test {
 protected:
     // The window, with the generator drawing the seed's fractions.
     void Start(unsigned seed)
     {
         ASSERT_TRUE(folder_.isValid());
-        ui.emplace(testing::RandomScript(FractionsFor(seed)));
+        ui.emplace(test::RandomScript(FractionsFor(seed)));
         ui->window->show();
         QApplication::setActiveWindow(ui->window.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(ui->window.get()));
@@ -125,8 +125,7 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const StepEvents&
 
     // The boxes show the model, and the model keeps its promises.
     if (after.boxTexts != after.model.Texts() ||
-        after.boxLocks !=
-            testing::LockPattern([&](std::size_t k) { return after.model.Locked(k); }))
+        after.boxLocks != test::LockPattern([&](std::size_t k) { return after.model.Locked(k); }))
         return "the winning boxes do not show the window's model";
     for (std::size_t k = 0; k < kWinningBoxCount; ++k) {
         if (after.model.Locked(k) && !after.boxTexts[k].empty())
@@ -147,8 +146,8 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const StepEvents&
         WinningBoxes expected = before.model;
         expected.EntryRules(*left);
         if (after.model.Texts() != expected.Texts() ||
-            testing::LockPattern([&](std::size_t k) { return after.model.Locked(k); }) !=
-                testing::LockPattern([&](std::size_t k) { return expected.Locked(k); }))
+            test::LockPattern([&](std::size_t k) { return after.model.Locked(k); }) !=
+                test::LockPattern([&](std::size_t k) { return expected.Locked(k); }))
             return "leaving winning box " + std::to_string(*left) + " did not run its rules alone";
     } else {
         for (std::size_t k = 0; k < kWinningBoxCount; ++k) {
@@ -380,7 +379,7 @@ void WindowUse::Run(const std::vector<Step>& steps, const std::string& replay)
     std::cout << ", boxes open " << std::count(locks.begin(), locks.end(), '.') << "\n";
 }
 
-class RandomUse : public WindowUse, public ::testing::WithParamInterface<int> {};
+class RandomUse : public WindowUse, public testing::WithParamInterface<int> {};
 
 TEST_P(RandomUse, KeepsEveryPromiseAfterEveryStep)
 {
@@ -390,7 +389,7 @@ TEST_P(RandomUse, KeepsEveryPromiseAfterEveryStep)
         "replay: --gtest_filter=*RandomUse*/seed_" + std::to_string(seed));
 }
 
-INSTANTIATE_TEST_SUITE_P(MainWindow, RandomUse, ::testing::Range(1, kSeeds + 1),
+INSTANTIATE_TEST_SUITE_P(MainWindow, RandomUse, testing::Range(1, kSeeds + 1),
                          [](const auto& info) { return "seed_" + std::to_string(info.param); });
 
 // Runs kept as fixed cases, in the form a failing random run prints.
@@ -470,7 +469,7 @@ const FixedRun kFixedRuns[] = {
               {Act::ClickSearch, 0, {}}}})},
 };
 
-class FixedUse : public WindowUse, public ::testing::WithParamInterface<FixedRun> {};
+class FixedUse : public WindowUse, public testing::WithParamInterface<FixedRun> {};
 
 TEST_P(FixedUse, KeepsEveryPromiseAfterEveryStep)
 {
@@ -478,7 +477,7 @@ TEST_P(FixedUse, KeepsEveryPromiseAfterEveryStep)
     Run(GetParam().steps, std::string("fixed run ") + GetParam().name);
 }
 
-INSTANTIATE_TEST_SUITE_P(MainWindow, FixedUse, ::testing::ValuesIn(kFixedRuns), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(MainWindow, FixedUse, testing::ValuesIn(kFixedRuns), test::CaseName);
 
 }  // namespace
 }  // namespace lotto::random_use
