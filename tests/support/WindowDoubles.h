@@ -225,6 +225,27 @@ struct WindowWithDoubles {
         QTest::mouseClick(cmdGen(), Qt::LeftButton);
         SSTab1()->SetCurrentIndex(page);
     }
+    // On "Match numbers", a click into winning box k and its text replaced
+    // by typing (an empty text deletes it); the focus stays in the box, whose
+    // rules have not run yet.
+    void TypeIntoWinningBox(std::size_t k, const QString& text) const
+    {
+        SSTab1()->SetCurrentIndex(1);
+        QLineEdit* box = WinningBox(k);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(box, Qt::Key_Delete);
+        else
+            QTest::keyClicks(box, text);
+    }
+    // A draw typed as a user does, box after box from the first; leaving
+    // each box runs its rules, except the last one's.
+    void TypeDraw(const QStringList& texts) const
+    {
+        for (qsizetype k = 0; k < texts.size(); ++k)
+            TypeIntoWinningBox(static_cast<std::size_t>(k), texts[k]);
+    }
     void ChooseNew() const { QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier); }
     // A mouse click on line `row` of the list.
     void SelectLine(int row) const

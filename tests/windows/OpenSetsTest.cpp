@@ -83,16 +83,12 @@ protected:
 
     void Search() { QTest::mouseClick(ui.cmdSearch(), Qt::LeftButton); }
 
-    // Types a draw into the winning boxes as a user does, box after box,
-    // and leaves the last one; the page shown stays as it was.
+    // Types a draw into the winning boxes and leaves the last one; the page
+    // shown stays as it was.
     void EnterDraw(const QStringList& numbers)
     {
         const int page = ui.SSTab1()->CurrentIndex();
-        ui.SSTab1()->SetCurrentIndex(1);
-        for (int k = 0; k < numbers.size(); ++k) {
-            QTest::mouseClick(ui.WinningBox(k), Qt::LeftButton);
-            QTest::keyClicks(ui.WinningBox(k), numbers[k]);
-        }
+        ui.TypeDraw(numbers);
         QTest::mouseClick(ui.txtResults()->viewport(), Qt::LeftButton);
         ui.SSTab1()->SetCurrentIndex(page);
     }

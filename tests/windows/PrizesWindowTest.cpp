@@ -31,7 +31,7 @@ using test::WhileModal;
 using test::WindowWithDoubles;
 
 // Typed in this order into the boxes; the second as 07.
-const std::vector<const char*> kDrawTexts{"23", "07", "45", "12", "40", "31", "3"};
+const QStringList kDrawTexts{"23", "07", "45", "12", "40", "31", "3"};
 constexpr Set kNoneDrawn{1, 2, 4, 5, 6, 8};
 
 // A run whose sets win in known places, the first and the last line among them.
@@ -89,25 +89,6 @@ protected:
         QApplication::clipboard()->clear();
     }
 
-    // Each text typed into its box in turn, as a user clicks into each box;
-    // the focus stays in the last box typed into, whose rules have not run.
-    void TypeIntoBox(std::size_t k, const char* text)
-    {
-        ui.SSTab1()->SetCurrentIndex(1);
-        QLineEdit* box = ui.WinningBox(k);
-        QTest::mouseClick(box, Qt::LeftButton);
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        if (*text)
-            QTest::keyClicks(box, QString::fromLatin1(text));
-        else
-            QTest::keyClick(box, Qt::Key_Delete);
-    }
-    void TypeDraw(const std::vector<const char*>& texts)
-    {
-        for (std::size_t k = 0; k < texts.size(); ++k)
-            TypeIntoBox(k, texts[k]);
-    }
-
     // Ctrl+K; the Prizes window's text if it opened, closed again at once.
     std::optional<std::string> PressCtrlK()
     {
@@ -163,7 +144,7 @@ TEST_F(PrizesCommand, ListsEveryTierByTheLinesOfTheList)
 {
     ui.Generate();
     ui.SelectLine(5);
-    TypeDraw(kDrawTexts);
+    ui.TypeDraw(kDrawTexts);
     QTest::mouseClick(ui.cmdSearch(), Qt::LeftButton);
     ui.WinningBox(6)->setFocus(Qt::MouseFocusReason);
     const std::vector<std::string> before = MainWindowState();
@@ -197,10 +178,10 @@ TEST_F(PrizesCommand, ListsEveryTierByTheLinesOfTheList)
 TEST_F(PrizesCommand, ShowsTheRankingOfTheSetsInTheListNow)
 {
     ui.Generate();
-    TypeDraw(kDrawTexts);
+    ui.TypeDraw(kDrawTexts);
     ASSERT_EQ(PressCtrlK(), kKnownText.toStdString());
     // Another draw over the same list, then another list.
-    TypeIntoBox(6, "8");
+    ui.TypeIntoWinningBox(6, "8");
     const std::optional<Draw> draw = ReadDraw(ui.window->Winning().Texts());
     ASSERT_TRUE(draw);
     EXPECT_EQ(PressCtrlK(), PrizesText(*draw, RankSets(KnownTable(), *draw)).toStdString());
@@ -215,7 +196,7 @@ TEST_F(PrizesCommand, ShowsTheRankingOfTheSetsInTheListNow)
 // again, the focus staying there so its rules have not run.
 struct RefusedCase {
     const char* name;
-    std::vector<const char*> texts;
+    QStringList texts;
     std::size_t againBox;
     const char* againText;  // nullptr: no box typed into again
 };
@@ -241,9 +222,9 @@ TEST_P(RefusedDraw, ShowsWhatToTypeAndNoWindow)
 {
     const RefusedCase& c = GetParam();
     ui.Generate();
-    TypeDraw(c.texts);
+    ui.TypeDraw(c.texts);
     if (c.againText)
-        TypeIntoBox(c.againBox, c.againText);
+        ui.TypeIntoWinningBox(c.againBox, c.againText);
     const std::vector<std::string> before = MainWindowState();
 
     EXPECT_EQ(PressCtrlK(), std::nullopt);
@@ -276,7 +257,7 @@ class PrizesInState : public PrizesCommand, public testing::WithParamInterface<S
 TEST_P(PrizesInState, IsEnabledExactlyWhenSearchIs)
 {
     const StateCase& c = GetParam();
-    TypeDraw(kDrawTexts);
+    ui.TypeDraw(kDrawTexts);
     if (c.state != State::Initial)
         ui.Generate();
     if (c.state == State::AfterNew)
@@ -321,7 +302,7 @@ TEST_P(InPrizesWindow, ClosesByCloseEnterOrEscapeOnly)
 {
     const InWindowCase& c = GetParam();
     ui.Generate();
-    TypeDraw(kDrawTexts);
+    ui.TypeDraw(kDrawTexts);
     const std::vector<std::string> before = MainWindowState();
 
     bool open = true;

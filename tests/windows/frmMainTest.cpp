@@ -177,10 +177,7 @@ const char* const kSummaryOfOneToSeven = "Search Results: 17 /100 found!";
 // The seven boxes filled with 1 to 7, box by box, and "Search" clicked.
 void SearchForOneToSeven(const WindowWithDoubles& ui)
 {
-    for (std::size_t k = 0; k < kWinningBoxCount; ++k) {
-        QTest::mouseClick(ui.WinningBox(k), Qt::LeftButton);
-        QTest::keyClicks(ui.WinningBox(k), QString::number(k + 1));
-    }
+    ui.TypeDraw({"1", "2", "3", "4", "5", "6", "7"});
     QTest::mouseClick(ui.cmdSearch(), Qt::LeftButton);
 }
 
