@@ -40,6 +40,25 @@ using test::WindowWithDoubles;
 constexpr int kSeeds = 50;
 constexpr std::size_t kStepsPerRun = 400;
 
+// One step as the promises read it: what was seen around it, which commands
+// it ran, and what the checks so far found.
+struct StepView {
+    struct Seen {
+        const Step& step;
+        const StepEvents& events;
+        const random_use::Seen& before;
+        const random_use::Seen& after;
+    } seen;
+    bool generateRan = false;
+    bool newRan = false;
+    bool searchRan = false;
+    bool prizesRan = false;
+    // The count of messages shown once the step's refusals are counted.
+    std::size_t expectedMessages = 0;
+    // An Open took the file's sets.
+    bool opened = false;
+};
+
 // The window with scripted services, and the model a run keeps beside it.
 class WindowUse : public testing::Test {
 protected:
@@ -77,10 +96,18 @@ protected:
     // The first broken promise after the step, or nothing.
     std::optional<std::string> Broken(const Step& step, const StepEvents& events,
                                       const Seen& before, const Seen& after);
-    // Checks an Open step against what the file named holds; counts the message it expects.
-    // `opened` tells whether the file's sets were taken.
-    std::optional<std::string> BrokenOpen(const Step& step, const Seen& before, const Seen& after,
-                                          std::size_t& expectedMessages, bool& opened);
+    // The promises, one group each.
+    std::optional<std::string> BrokenCommandState(StepView& v);
+    std::optional<std::string> BrokenWinningBoxes(StepView& v);
+    std::optional<std::string> BrokenList(StepView& v);
+    // Checks an Open step against what the file named holds; counts the
+    // message it expects, and tells whether the file's sets were taken.
+    std::optional<std::string> BrokenOpen(StepView& v);
+    std::optional<std::string> BrokenSetBoxes(StepView& v);
+    std::optional<std::string> BrokenSearch(StepView& v);
+    std::optional<std::string> BrokenPrizes(StepView& v);
+    std::optional<std::string> BrokenSave(StepView& v);
+    std::optional<std::string> BrokenUnasked(StepView& v);
     // Counts the one message a refusal shows and checks it is that refusal's.
     std::optional<std::string> BrokenMessage(Refusal refusal, const char* what, const Seen& after,
                                              std::size_t& expectedMessages);
@@ -114,16 +141,40 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const StepEvents&
 {
     if (events.whileAbout)
         return events.whileAbout;
+    StepView v{.seen = {step, events, before, after},
+               .generateRan = !generateClicks->isEmpty(),
+               .newRan = !newChoices->isEmpty(),
+               .searchRan = !searchClicks->isEmpty(),
+               .prizesRan = !prizesChoices->isEmpty(),
+               .expectedMessages = before.messages};
+    // In this order, so a broken promise is named by the first check it breaks.
+    for (const auto check :
+         {&WindowUse::BrokenCommandState, &WindowUse::BrokenWinningBoxes, &WindowUse::BrokenList,
+          &WindowUse::BrokenOpen, &WindowUse::BrokenSetBoxes, &WindowUse::BrokenSearch,
+          &WindowUse::BrokenPrizes, &WindowUse::BrokenSave, &WindowUse::BrokenUnasked}) {
+        if (auto broken = (this->*check)(v))
+            return broken;
+    }
+    return std::nullopt;
+}
 
-    // The command state is one of the rows, and the list agrees with it.
+// The command state is one of the rows, and the list agrees with it.
+std::optional<std::string> WindowUse::BrokenCommandState(StepView& v)
+{
+    const auto& [step, events, before, after] = v.seen;
     if (after.commands != kEmptyListState && after.commands != kGeneratedState)
         return "the command state is none of the rows";
     const bool generated = after.commands == kGeneratedState;
     if (after.lines.size() != (generated ? 100 : 0))
         return "the list holds " + std::to_string(after.lines.size()) +
                " lines in that command state";
+    return std::nullopt;
+}
 
-    // The boxes show the model, and the model keeps its promises.
+// The winning boxes show the model, and the model keeps its promises.
+std::optional<std::string> WindowUse::BrokenWinningBoxes(StepView& v)
+{
+    const auto& [step, events, before, after] = v.seen;
     if (after.boxTexts != after.model.Texts() ||
         after.boxLocks != test::LockPattern([&](std::size_t k) { return after.model.Locked(k); }))
         return "the winning boxes do not show the window's model";
@@ -159,17 +210,20 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const StepEvents&
         if (after.boxLocks != before.boxLocks)
             return "a lock changed while no winning box was left";
     }
+    return std::nullopt;
+}
 
-    const bool generateRan = !generateClicks->isEmpty();
-    const bool newRan = !newChoices->isEmpty();
-    const bool searchRan = !searchClicks->isEmpty();
-    const bool prizesRan = !prizesChoices->isEmpty();
-    if (generateRan + newRan + searchRan + prizesRan > 1)
-        return "one step ran two commands";
+// One command a step; "Generate!" lists a run, New empties the list, and nothing else but Open
+// changes it.
+std::optional<std::string> WindowUse::BrokenList(StepView& v)
+{
+    const auto& [step, events, before, after] = v.seen;
     const SetTable& table = ui->window->Generator().Sets();
-    counts_["generate"] += generateRan;
-    counts_["new"] += newRan;
-    if (generateRan) {
+    if (v.generateRan + v.newRan + v.searchRan + v.prizesRan > 1)
+        return "one step ran two commands";
+    counts_["generate"] += v.generateRan;
+    counts_["new"] += v.newRan;
+    if (v.generateRan) {
         if (before.commands != kEmptyListState)
             return "\"Generate!\" ran while disabled";
         if (after.commands != kGeneratedState)
@@ -179,22 +233,21 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const StepEvents&
                 return "list line " + std::to_string(s) + " is not the line of set " +
                        std::to_string(s);
         }
-    } else if (after.lines != before.lines && !newRan && step.act != Act::Open) {
+    } else if (after.lines != before.lines && !v.newRan && step.act != Act::Open) {
         return "the list changed without \"Generate!\", New or Open";
     }
-    if (newRan &&
+    if (v.newRan &&
         (after.lines.size() != 0 || !after.report.isEmpty() || after.commands != kEmptyListState))
         return "New left lines, a report or a command state behind";
+    return std::nullopt;
+}
 
-    std::size_t expectedMessages = before.messages;
-    bool opened = false;
-    if (step.act == Act::Open) {
-        if (auto broken = BrokenOpen(step, before, after, expectedMessages, opened))
-            return broken;
-    }
-
-    // The six boxes show the selected set, or the last one shown.
-    if (newRan || opened)
+// The six boxes show the selected set, or the last one shown.
+std::optional<std::string> WindowUse::BrokenSetBoxes(StepView& v)
+{
+    const auto& [step, events, before, after] = v.seen;
+    const SetTable& table = ui->window->Generator().Sets();
+    if (v.newRan || v.opened)
         lastShownNumbers = QStringList(6, QString());
     if (after.selectedRow >= 0) {
         lastShownNumbers.clear();
@@ -203,10 +256,16 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const StepEvents&
     }
     if (after.numbers != lastShownNumbers)
         return "the six boxes do not show the set of the selected line";
+    return std::nullopt;
+}
 
-    // A search shows what SearchSets gives for the boxes as they now are,
-    // or the message with report and summary untouched.
-    if (searchRan) {
+// A search shows what SearchSets gives for the boxes as they now are, or
+// the message with report and summary untouched.
+std::optional<std::string> WindowUse::BrokenSearch(StepView& v)
+{
+    const auto& [step, events, before, after] = v.seen;
+    const SetTable& table = ui->window->Generator().Sets();
+    if (v.searchRan) {
         if (before.commands != kGeneratedState)
             return "a search ran while \"Search\" was disabled";
         std::optional<SearchResult> result;
@@ -219,20 +278,26 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const StepEvents&
                 return "the report or summary is not what SearchSets gives";
         } else {
             if (auto broken =
-                    BrokenMessage(Refusal::Search, "a refused search", after, expectedMessages))
+                    BrokenMessage(Refusal::Search, "a refused search", after, v.expectedMessages))
                 return broken;
             if (after.report != before.report || after.summary != before.summary)
                 return "a refused search changed the report or summary";
         }
     }
+    return std::nullopt;
+}
 
-    // Check Prizes shows what the ranking gives for the boxes as they stand,
-    // or its one message, and changes nothing in the main window.
+// Check Prizes shows what the ranking gives for the boxes as they stand, or
+// its one message, and changes nothing in the main window.
+std::optional<std::string> WindowUse::BrokenPrizes(StepView& v)
+{
+    const auto& [step, events, before, after] = v.seen;
+    const SetTable& table = ui->window->Generator().Sets();
     const bool asksForPrizes = step.act == Act::Prizes ||
                                (step.act == Act::Key && kKeys[step.arg] == (Qt::CTRL | Qt::Key_K));
-    if (asksForPrizes && prizesRan != (before.commands == kGeneratedState))
+    if (asksForPrizes && v.prizesRan != (before.commands == kGeneratedState))
         return "Check Prizes did not run exactly when it was enabled";
-    if (prizesRan) {
+    if (v.prizesRan) {
         const std::optional<Draw> draw = ReadDraw(before.model.Texts());
         ++counts_[draw ? "prizes shown" : "prizes refused"];
         if (draw) {
@@ -243,7 +308,7 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const StepEvents&
             if (events.prizesText)
                 return "the Prizes window opened for boxes that make no draw";
             if (auto broken =
-                    BrokenMessage(Refusal::Prizes, "refused prizes", after, expectedMessages))
+                    BrokenMessage(Refusal::Prizes, "refused prizes", after, v.expectedMessages))
                 return broken;
         }
         if (after.lines != before.lines || after.selectedRow != before.selectedRow ||
@@ -255,9 +320,14 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const StepEvents&
     } else if (events.prizesText) {
         return "the Prizes window opened without Check Prizes";
     }
+    return std::nullopt;
+}
 
-    // A save writes the list's lines, or shows its message and leaves every
-    // file as it was.
+// A save writes the list's lines, or shows its message and leaves every
+// file as it was.
+std::optional<std::string> WindowUse::BrokenSave(StepView& v)
+{
+    const auto& [step, events, before, after] = v.seen;
     if (step.act == Act::Save) {
         const bool enabled = before.commands == kGeneratedState;
         if (after.dialogs != before.dialogs + (enabled ? 1 : 0))
@@ -268,7 +338,7 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const StepEvents&
                            answer == SaveAnswer::WriteFailsPartWay;
         if (enabled && fails) {
             if (auto broken =
-                    BrokenMessage(Refusal::Save, "a failed save", after, expectedMessages))
+                    BrokenMessage(Refusal::Save, "a failed save", after, v.expectedMessages))
                 return broken;
         }
         if (enabled)
@@ -280,12 +350,19 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const StepEvents&
         if (auto broken = files_.Broken())
             return broken;
     }
-    if (after.messages != expectedMessages)
+    return std::nullopt;
+}
+
+// No message, report, summary or page change that no step asked for.
+std::optional<std::string> WindowUse::BrokenUnasked(StepView& v)
+{
+    const auto& [step, events, before, after] = v.seen;
+    if (after.messages != v.expectedMessages)
         return "a message was shown without a refused search, a failed save, a refused open or "
                "refused prizes";
-    if (after.report != before.report && !searchRan && !newRan && step.act != Act::Open)
+    if (after.report != before.report && !v.searchRan && !v.newRan && step.act != Act::Open)
         return "the report changed without a search, New or Open";
-    if (after.summary != before.summary && !searchRan)
+    if (after.summary != before.summary && !v.searchRan)
         return "the summary changed without a search";
 
     const bool switchesPage = step.act == Act::ClickTab ||
@@ -295,10 +372,11 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const StepEvents&
     return std::nullopt;
 }
 
-std::optional<std::string> WindowUse::BrokenOpen(const Step& step, const Seen& before,
-                                                 const Seen& after, std::size_t& expectedMessages,
-                                                 bool& opened)
+std::optional<std::string> WindowUse::BrokenOpen(StepView& v)
 {
+    const auto& [step, events, before, after] = v.seen;
+    if (step.act != Act::Open)
+        return std::nullopt;
     // Open is enabled in every state, so the dialog always shows; it writes no file.
     if (after.dialogs != before.dialogs + 1)
         return "Open did not show its dialog once";
@@ -320,7 +398,7 @@ std::optional<std::string> WindowUse::BrokenOpen(const Step& step, const Seen& b
     }
     if (refusal) {
         ++counts_["opens refused"];
-        if (auto broken = BrokenMessage(*refusal, "a refused open", after, expectedMessages))
+        if (auto broken = BrokenMessage(*refusal, "a refused open", after, v.expectedMessages))
             return broken;
     }
     if (refusal || answer == OpenAnswer::Cancel) {
@@ -333,7 +411,7 @@ std::optional<std::string> WindowUse::BrokenOpen(const Step& step, const Seen& b
     }
 
     // The lines the list held when the file was saved are the list again.
-    opened = true;
+    v.opened = true;
     ++counts_["opens read"];
     if (after.lines != *saved)
         return "the list does not hold the lines of the file opened";
