@@ -41,7 +41,7 @@ MatchPage::MatchPage(QWidget* parent) : QWidget(parent)
 
 void MatchPage::CreateControls()
 {
-    bonusCaption_ = CreateBonusLabel(this, QStringLiteral("Label1"));
+    Label1 = CreateBonusLabel(this, QStringLiteral("Label1"));
 
     for (std::size_t i = 0; i < txtWinNums.size(); ++i) {
         auto* box = new LostFocusLineEdit(this);
@@ -110,7 +110,7 @@ void MatchPage::NameControls()
     txtWinNums.back()->setAccessibleName(QStringLiteral("Bonus"));
     txtWinNums.back()->setAccessibleDescription(
         QStringLiteral("The drawn bonus number, below %1").arg(kFirstRejected));
-    bonusCaption_->setBuddy(txtWinNums.back());
+    Label1->setBuddy(txtWinNums.back());
     cmdSearch->setAccessibleDescription(
         QStringLiteral("Lists the sets that share more than two numbers with the draw"));
     lblResults->setBuddy(txtResults);

@@ -59,7 +59,8 @@ private:
     void NameControls();
     void SetFonts();
 
-    QLabel* bonusCaption_ = nullptr;
+    // "Bonus", the bonus box's caption.
+    QLabel* Label1 = nullptr;
     std::array<LostFocusLineEdit*, kWinningBoxCount> txtWinNums{};
     QPushButton* cmdSearch = nullptr;
     QLabel* lblResults = nullptr;
