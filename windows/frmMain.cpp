@@ -152,9 +152,9 @@ void frmMain::CreateMenus()
     }
 }
 
-void (frmMain::*frmMain::Handler(std::string_view name))()
+frmMain::MenuHandler frmMain::Handler(std::string_view name)
 {
-    static constexpr std::pair<std::string_view, void (frmMain::*)()> kHandlers[] = {
+    static constexpr std::pair<std::string_view, MenuHandler> kHandlers[] = {
         {"mnuNew", &frmMain::NewSets},       {"mnuOpen", &frmMain::OpenSets},
         {"mnuSave", &frmMain::SaveSets},     {"mnuPrizes", &frmMain::CheckPrizes},
         {"mnuPrint", &frmMain::PrintSets},   {"mnuCopy", &frmMain::CopySets},

@@ -51,8 +51,9 @@ public:
 private:
     void CreatePages();
     void CreateMenus();
+    using MenuHandler = void (frmMain::*)();
     // The handler behind a row of kMenuCommands.
-    static void (frmMain::*Handler(std::string_view name))();
+    static MenuHandler Handler(std::string_view name);
     void SetTabOrder();
     void PlaceWindow();
 
