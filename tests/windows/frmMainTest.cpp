@@ -64,6 +64,38 @@ TEST_F(MainWindow, OpensInTheInitialState)
     EXPECT_EQ(QApplication::focusWidget(), ui.SSTab1()->Strip());
 }
 
+// Which menu commands wait for a full list, as a user finds them before and
+// after a run. The command state the other tests compare follows the menu
+// table's column; these rows hold that column to what each command needs.
+struct OfferedCase {
+    const char* name;
+    const char* command;
+    bool needsFullList;
+};
+
+using test::PrintTo;
+
+const OfferedCase kOffered[] = {
+    {"new", "mnuNew", false},      {"open", "mnuOpen", false},
+    {"save", "mnuSave", true},     {"check_prizes", "mnuPrizes", true},
+    {"print", "mnuPrint", true},   {"copy", "mnuCopy", true},
+    {"export", "mnuExport", true}, {"exit", "mnuExit", false},
+    {"about", "mnuLotto", false},  {"help", "mnuHelp", false},
+};
+
+class CommandOffered : public MainWindow, public testing::WithParamInterface<OfferedCase> {};
+
+TEST_P(CommandOffered, OnlyWhenTheListHoldsWhatItNeeds)
+{
+    const OfferedCase& c = GetParam();
+    ASSERT_TRUE(ui.CommandState().contains(c.command)) << "no command " << c.command;
+    EXPECT_EQ(ui.CommandState().at(c.command), !c.needsFullList) << "before a run";
+    ui.Generate();
+    EXPECT_TRUE(ui.CommandState().at(c.command)) << "after a run";
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, CommandOffered, testing::ValuesIn(kOffered), test::CaseName);
+
 TEST_F(MainWindow, GenerateListsTheTableAndSwitchesCommands)
 {
     ui.Generate();
