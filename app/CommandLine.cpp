@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "CommandLine.h"
 
+#include "MenuCommands.h"
 #include "Number.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lotto {
 namespace {
@@ -68,6 +70,48 @@ std::string Quoted(std::string_view text)
     quoted.append(text);
     quoted.push_back('\'');
     return quoted;
+}
+
+// Fills lines of at most `width` characters with the words of `text`.
+std::string Wrapped(std::string_view text, std::size_t width)
+{
+    std::string wrapped;
+    std::size_t lineLength = 0;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find(' '), text.size());
+        const std::string_view word = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (lineLength > 0 && lineLength + 1 + word.size() > width) {
+            wrapped += '\n';
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            wrapped += ' ';
+            ++lineLength;
+        }
+        wrapped += word;
+        lineLength += word.size();
+    }
+    return wrapped + '\n';
+}
+
+// The File menu's entries with their keys, as the menu bar shows them.
+std::string FileMenuParagraph()
+{
+    std::vector<std::string> entries;
+    for (const MenuCommand& command : kMenuCommands) {
+        if (command.place != MenuPlace::File)
+            continue;
+        std::string entry(command.caption);
+        if (!command.key.empty())
+            entry += " (" + std::string(command.key) + ")";
+        entries.push_back(std::move(entry));
+    }
+    std::string text = "In the window, the File menu holds";
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        text += i == 0 ? " " : i + 1 == entries.size() ? " and " : ", ";
+        text += entries[i];
+    }
+    return Wrapped(text + ".", 72);
 }
 
 }  // namespace
@@ -150,10 +194,8 @@ Options:
       --         every argument after it is a FILE, even one that starts with -
 Qt's standard options, such as -platform and -style, are taken too.
 
-In the window, the File menu holds New Lotto Sets (Ctrl+N), Open Lotto
-Sets... (Ctrl+O), Save Lotto Sets (Ctrl+S), Check Prizes... (Ctrl+K),
-Print Lotto Sets... (Ctrl+P), Copy Lotto Sets (Ctrl+Shift+C) and Exit.
-Check Prizes pays the tiers of the game chosen: Canada's Lotto 6/49, Czech
+)" + FileMenuParagraph() +
+           R"(Check Prizes pays the tiers of the game chosen: Canada's Lotto 6/49, Czech
 Sportka, German Lotto 6 aus 49 (to May 2013), Hong Kong's Mark Six, Singapore
 TOTO, Spanish La Primitiva and Bonoloto, or UK Lotto (to October 2015).
 

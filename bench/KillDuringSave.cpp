@@ -88,8 +88,8 @@ int main(int argc, char** argv)
     const int kills = std::atoi(argv[2]);
     refuseLinking = argc > 3 && std::string(argv[3]) == "named";
     const fs::path target = folder / "sets.txt";
-    const std::string bytes = lotto::testing::kNewBytes;
-    std::ofstream(target, std::ios::binary) << lotto::testing::kOldContent;
+    const std::string bytes = lotto::test::kNewBytes;
+    std::ofstream(target, std::ios::binary) << lotto::test::kOldContent;
 
     std::mt19937 random(std::random_device{}());
     // Up to a few saves' time, so the kill lands anywhere in one.

@@ -43,7 +43,7 @@ install(CODE "
     endforeach()
   endif()")
 
-set(LOTTO_QT_SOURCE_PACKAGE "qt6-base 6.4.2+dfsg-10"
+set(LOTTO_QT_SOURCE_PACKAGE "qt6-base ${LOTTO_WINDOWS_QT_DEBIAN_VERSION}"
   CACHE STRING "The Debian source package the Windows build's Qt was built from")
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/Qt-NOTICE.txt.in Qt-NOTICE.txt @ONLY)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)

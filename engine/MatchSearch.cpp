@@ -2,9 +2,6 @@
 #include "MatchSearch.h"
 
 #include "Conversions.h"
-#include "LineEnd.h"
-
-#include <string>
 
 namespace lotto {
 namespace {
@@ -24,7 +21,6 @@ std::optional<SearchResult> SearchSets(const WinningTexts& winning, const SetTab
     }
 
     SearchResult result;
-    Number found = 0;
     for (std::size_t s = 0; s < sets.size(); ++s) {
         Number matches = 0;
         for (Number number : sets[s]) {
@@ -33,17 +29,9 @@ std::optional<SearchResult> SearchSets(const WinningTexts& winning, const SetTab
                     ++matches;
             }
         }
-        if (matches >= kFewestListed) {
-            // Counted from 0, the first line of the list being set 0, though
-            // the prizes window and the printout count lines from 1.
-            result.report += "There were " + DecimalText(matches) + " numbers in set -> " +
-                             DecimalText(static_cast<Number>(s));
-            result.report += kLineEnd;
-            ++found;
-        }
+        if (matches >= kFewestListed)
+            result.listed.push_back({s, matches});
     }
-    result.summary =
-        "Search Results: " + DecimalText(found) + " /" + std::to_string(kSetCount) + " found!";
     return result;
 }
 

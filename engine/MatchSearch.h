@@ -4,17 +4,25 @@
 #include "Number.h"
 #include "WinningBoxes.h"
 
+#include <cstddef>
 #include <optional>
-#include <string>
+#include <vector>
 
 namespace lotto {
 
+// A set with more than two matches: its index in the table, counted from 0
+// as the report shows it, and how many matches it has.
+struct ListedSet {
+    std::size_t set = 0;
+    Number matches = 0;
+    bool operator==(const ListedSet&) const = default;
+};
+
 struct SearchResult {
-    // One line per set with more than two matches, in set order, each
-    // "There were N numbers in set -> S" and CR LF; S counts from 0.
-    std::string report;
-    // "Search Results: " with the count of listed sets and " /100 found!".
-    std::string summary;
+    // In set order.
+    std::vector<ListedSet> listed;
+    // How many of the sets were found, which are the listed ones.
+    std::size_t Found() const { return listed.size(); }
 };
 
 // Compares every set with the seven winning numbers; each pair of a set

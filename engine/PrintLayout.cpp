@@ -114,7 +114,8 @@ void PlaceRow(const Set& set, std::size_t index, double left, double top, double
               kNumberEms);
         left += (bonus ? kBeforeMarkEms : kBetweenNumbersEms) * points;
     }
-    place("B", PrintRole::BonusMark, kMarkEms);
+    // The mark's word is the printout's to choose.
+    place({}, PrintRole::BonusMark, kMarkEms);
 }
 
 }  // namespace

@@ -28,12 +28,13 @@ enum class PrintRole {
     LineNumber,
     Number,
     Bonus,
-    // Beside the bonus, so a black-and-white print still tells it apart.
+    // Beside the bonus, so a black-and-white print still tells it apart;
+    // its text is left empty for the printer to write.
     BonusMark,
 };
 
 struct PlacedText {
-    std::string text;  // UTF-8
+    std::string text;  // UTF-8; empty for a bonus mark
     PrintRole role = PrintRole::Note;
     double points = 0;
     std::size_t page = 0;

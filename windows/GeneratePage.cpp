@@ -26,7 +26,7 @@ GeneratePage::GeneratePage(QWidget* parent) : QWidget(parent)
 
 void GeneratePage::CreateControls()
 {
-    bonusCaption_ = CreateBonusLabel(this, QStringLiteral("Label2"));
+    Label2 = CreateBonusLabel(this, QStringLiteral("Label2"));
 
     const QFont boxFont = FormFont(kVerdanaFace, 12, {.bold = true});
     for (std::size_t i = 0; i < textNums.size(); ++i) {
@@ -68,7 +68,7 @@ void GeneratePage::NameControls()
     for (std::size_t i = 0; i + 1 < textNums.size(); ++i)
         textNums[i]->setAccessibleName(tr("Number %1").arg(i + 1));
     textNums.back()->setAccessibleName(tr("Bonus number"));
-    bonusCaption_->setBuddy(textNums.back());
+    Label2->setBuddy(textNums.back());
     lstNums->setAccessibleName(tr("Generated sets"));
     lstNums->setAccessibleDescription(tr("Select a set to show its numbers"));
     cmdGen->setAccessibleDescription(tr("Draws %1 sets of six numbers").arg(kSetCount));

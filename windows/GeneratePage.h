@@ -48,7 +48,8 @@ private:
     // The position of the selected line, or -1 when none is selected.
     int ListIndex() const;
 
-    QLabel* bonusCaption_ = nullptr;
+    // "Bonus", the bonus box's caption.
+    QLabel* Label2 = nullptr;
     std::array<QLineEdit*, kNumbersPerSet> textNums{};
     QListWidget* lstNums = nullptr;
     QPushButton* cmdGen = nullptr;

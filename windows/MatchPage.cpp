@@ -16,6 +16,23 @@
 
 namespace lotto {
 
+QString SearchReportText(const SearchResult& result)
+{
+    // LF is the line break a plain-text document is documented to take, so
+    // the box gets one line per listed set.
+    QString report;
+    for (const ListedSet& listed : result.listed)
+        report += QStringLiteral("There were %1 numbers in set -> %2\n")
+                      .arg(listed.matches)
+                      .arg(listed.set);
+    return report;
+}
+
+QString SearchSummaryText(const SearchResult& result)
+{
+    return QStringLiteral("Search Results: %1 /%2 found!").arg(result.Found()).arg(kSetCount);
+}
+
 MatchPage::MatchPage(QWidget* parent) : QWidget(parent)
 {
     CreateControls();
@@ -24,7 +41,7 @@ MatchPage::MatchPage(QWidget* parent) : QWidget(parent)
 
 void MatchPage::CreateControls()
 {
-    bonusCaption_ = CreateBonusLabel(this, QStringLiteral("Label1"));
+    Label1 = CreateBonusLabel(this, QStringLiteral("Label1"));
 
     for (std::size_t i = 0; i < txtWinNums.size(); ++i) {
         auto* box = new LostFocusLineEdit(this);
@@ -93,7 +110,7 @@ void MatchPage::NameControls()
     txtWinNums.back()->setAccessibleName(QStringLiteral("Bonus"));
     txtWinNums.back()->setAccessibleDescription(
         QStringLiteral("The drawn bonus number, below %1").arg(kFirstRejected));
-    bonusCaption_->setBuddy(txtWinNums.back());
+    Label1->setBuddy(txtWinNums.back());
     cmdSearch->setAccessibleDescription(
         QStringLiteral("Lists the sets that share more than two numbers with the draw"));
     lblResults->setBuddy(txtResults);
@@ -116,12 +133,8 @@ void MatchPage::ShowWinningBoxes(const WinningBoxes& boxes)
 
 void MatchPage::ShowSearch(const SearchResult& result)
 {
-    // The report's lines end in CR LF; LF is the line break a plain-text
-    // document is documented to take, so the box gets one line per line.
-    QString report = QString::fromStdString(result.report);
-    report.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    txtResults->setPlainText(report);
-    lblResults->setText(QString::fromStdString(result.summary));
+    txtResults->setPlainText(SearchReportText(result));
+    lblResults->setText(SearchSummaryText(result));
 }
 
 void MatchPage::EnableSearch(bool enabled)

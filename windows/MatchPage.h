@@ -17,6 +17,14 @@ namespace lotto {
 class LostFocusLineEdit;
 struct SearchResult;
 
+// The words of a search, as the page shows them. The report has a line for
+// each listed set, "There were N numbers in set -> S", each ending in a line
+// break; S counts the sets from 0, the first line of the list being set 0,
+// though the prizes window and the printout count lines from 1.
+QString SearchReportText(const SearchResult& result);
+// "Search Results: N /100 found!"
+QString SearchSummaryText(const SearchResult& result);
+
 // The "Match numbers" page: seven boxes for the numbers of a real draw (the
 // seventh is the bonus), "Search", and the search report with its summary.
 // The boxes show the main window's WinningBoxes and pass on what the user
@@ -51,7 +59,8 @@ private:
     void NameControls();
     void SetFonts();
 
-    QLabel* bonusCaption_ = nullptr;
+    // "Bonus", the bonus box's caption.
+    QLabel* Label1 = nullptr;
     std::array<LostFocusLineEdit*, kWinningBoxCount> txtWinNums{};
     QPushButton* cmdSearch = nullptr;
     QLabel* lblResults = nullptr;

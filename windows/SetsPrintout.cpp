@@ -21,8 +21,10 @@ PrintText Styled(const PlacedText& placed)
         alignment = Qt::AlignRight;
     else if (placed.role == PrintRole::Number || placed.role == PrintRole::Bonus)
         alignment = Qt::AlignHCenter;
-    return {QString::fromStdString(placed.text),
-            QRectF(placed.box.left, placed.box.top, placed.box.width, placed.box.height),
+    // "B" beside the bonus, so a black-and-white print still tells it apart.
+    const QString text = placed.role == PrintRole::BonusMark ? QStringLiteral("B")
+                                                             : QString::fromStdString(placed.text);
+    return {text, QRectF(placed.box.left, placed.box.top, placed.box.width, placed.box.height),
             FormFont(kVerdanaFace, placed.points, {bold}),
             bonus ? kBonusNumberRed : QColor(Qt::black), alignment};
 }

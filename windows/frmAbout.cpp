@@ -33,11 +33,10 @@ void frmAbout::CreateControls()
 {
     // Created in tab order, which is also the focus chain's order.
     const QFont heading = FormFont(kVerdanaFace, 9.75, {.underline = true});
-    descriptionHeading_ =
-        AddLabel(QStringLiteral("Label1"), tr("Description"), 120, 240, 1215, 255);
-    descriptionHeading_->setFont(heading);
-    creditsHeading_ = AddLabel(QStringLiteral("Label2"), tr("Credits"), 120, 2280, 1215, 255);
-    creditsHeading_->setFont(heading);
+    Label1 = AddLabel(QStringLiteral("Label1"), tr("Description"), 120, 240, 1215, 255);
+    Label1->setFont(heading);
+    Label2 = AddLabel(QStringLiteral("Label2"), tr("Credits"), 120, 2280, 1215, 255);
+    Label2->setFont(heading);
 
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -51,14 +50,14 @@ void frmAbout::CreateControls()
     Picture1->setFocusPolicy(Qt::StrongFocus);
     PlaceByTwips(*Picture1, 120, 3000, 855, 1095);
 
-    description_ = AddLabel(QStringLiteral("Label3"),
-                            tr("This is a simple lotto number generator. Click on the "
-                               "\"Generate\" button and the program creates a 100 sets of "
-                               "lotto numbers which you can then save and play yourself or "
-                               "match the up with the winning lotto numbers. "),
-                            120, 600, 4095, 1575);
-    credits_ = AddLabel(QStringLiteral("Label4"), tr("Programmed by the Ballix team"), 120, 2640,
-                        3375, 495);
+    Label3 = AddLabel(QStringLiteral("Label3"),
+                      tr("This is a simple lotto number generator. Click on the "
+                         "\"Generate\" button and the program creates a 100 sets of "
+                         "lotto numbers which you can then save and play yourself or "
+                         "match the up with the winning lotto numbers. "),
+                      120, 600, 4095, 1575);
+    Label4 = AddLabel(QStringLiteral("Label4"), tr("Programmed by the Ballix team"), 120, 2640,
+                      3375, 495);
 
     // The picture box covers the foot of the credit label, below its one line.
     Picture1->raise();
@@ -68,8 +67,8 @@ void frmAbout::NameControls()
 {
     // A screen reader speaks the labels' captions; each heading names the
     // text below it, and the picture, the window's one tab stop, says what it shows.
-    descriptionHeading_->setBuddy(description_);
-    creditsHeading_->setBuddy(credits_);
+    Label1->setBuddy(Label3);
+    Label2->setBuddy(Label4);
     Picture1->setAccessibleName(tr("Drawing of a face"));
 }
 

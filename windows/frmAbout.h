@@ -22,11 +22,13 @@ private:
     QLabel* AddLabel(const QString& name, const QString& caption, int left, int top, int width,
                      int height);
 
-    QLabel* descriptionHeading_ = nullptr;
-    QLabel* creditsHeading_ = nullptr;
+    // The headings "Description" and "Credits", each the buddy of the text
+    // below it: the description and the credits.
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
     QLabel* Picture1 = nullptr;
-    QLabel* description_ = nullptr;
-    QLabel* credits_ = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
 };
 
 }  // namespace lotto

@@ -28,6 +28,8 @@
 #include <QMenuBar>
 #include <QTabBar>
 
+#include <utility>
+
 namespace lotto {
 namespace {
 
@@ -127,47 +129,43 @@ void frmMain::CreateMenus()
     menuBar()->setFont(QApplication::font(menuBar()));
     QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuNew = AddMenuEntry(mnuFile, QStringLiteral("mnuNew"), QStringLiteral("New Lotto Sets"),
-                          QKeySequence(Qt::CTRL | Qt::Key_N), &frmMain::NewSets);
-    mnuOpen = AddMenuEntry(mnuFile, QStringLiteral("mnuOpen"), QStringLiteral("Open Lotto Sets..."),
-                           QKeySequence(Qt::CTRL | Qt::Key_O), &frmMain::OpenSets);
-    mnuSave = AddMenuEntry(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("Save Lotto Sets"),
-                           QKeySequence(Qt::CTRL | Qt::Key_S), &frmMain::SaveSets);
-    mnuPrizes =
-        AddMenuEntry(mnuFile, QStringLiteral("mnuPrizes"), QStringLiteral("Check Prizes..."),
-                     QKeySequence(Qt::CTRL | Qt::Key_K), &frmMain::CheckPrizes);
-    mnuPrint =
-        AddMenuEntry(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("Print Lotto Sets..."),
-                     QKeySequence(Qt::CTRL | Qt::Key_P), &frmMain::PrintSets);
-    mnuCopy = AddMenuEntry(mnuFile, QStringLiteral("mnuCopy"), QStringLiteral("Copy Lotto Sets"),
-                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &frmMain::CopySets);
-    // Export and Help are hidden for good: they belong to no menu, so they are
-    // not offered and their shortcuts do nothing, but the commands exist.
-    mnuExport = AddMenuEntry(nullptr, QStringLiteral("mnuExport"),
-                             QStringLiteral("Export Lotto sets as a Web Page"),
-                             QKeySequence(Qt::CTRL | Qt::Key_X), &frmMain::ExportSets);
-    mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuLine1"));
-    mnuExit = AddMenuEntry(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("Exit"), {},
-                           &frmMain::ExitProgram);
-
     QMenu* mnuAbout = menuBar()->addMenu(QStringLiteral("About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
-    mnuLotto = AddMenuEntry(mnuAbout, QStringLiteral("mnuLotto"), QStringLiteral("Lotto Ballix"),
-                            {}, &frmMain::ShowAbout);
-    mnuHelp = AddMenuEntry(nullptr, QStringLiteral("mnuHelp"), QStringLiteral("Help"),
-                           QKeySequence(Qt::Key_F1), &frmMain::ShowHelp);
+    int lines = 0;
+    for (std::size_t i = 0; i < kMenuCommands.size(); ++i) {
+        const MenuCommand& command = kMenuCommands[i];
+        auto* action = new QAction(QString::fromUtf8(command.caption), this);
+        action->setObjectName(QString::fromUtf8(command.name));
+        action->setShortcut(
+            QKeySequence(QString::fromUtf8(command.key), QKeySequence::PortableText));
+        connect(action, &QAction::triggered, this, Handler(command.name));
+        // A hidden command belongs to no menu, so it is not offered and its
+        // key does nothing.
+        QMenu* menu = command.place == MenuPlace::File    ? mnuFile
+                      : command.place == MenuPlace::About ? mnuAbout
+                                                          : nullptr;
+        if (menu && command.lineAbove)
+            menu->addSeparator()->setObjectName(QStringLiteral("mnuLine%1").arg(++lines));
+        if (menu)
+            menu->addAction(action);
+        menuActions_[i] = action;
+    }
 }
 
-QAction* frmMain::AddMenuEntry(QMenu* menu, const QString& name, const QString& caption,
-                               const QKeySequence& shortcut, void (frmMain::*handler)())
+frmMain::MenuHandler frmMain::Handler(std::string_view name)
 {
-    auto* action = new QAction(caption, this);
-    action->setObjectName(name);
-    if (menu)
-        menu->addAction(action);
-    action->setShortcut(shortcut);
-    connect(action, &QAction::triggered, this, handler);
-    return action;
+    static constexpr std::pair<std::string_view, MenuHandler> kHandlers[] = {
+        {"mnuNew", &frmMain::NewSets},       {"mnuOpen", &frmMain::OpenSets},
+        {"mnuSave", &frmMain::SaveSets},     {"mnuPrizes", &frmMain::CheckPrizes},
+        {"mnuPrint", &frmMain::PrintSets},   {"mnuCopy", &frmMain::CopySets},
+        {"mnuExport", &frmMain::ExportSets}, {"mnuExit", &frmMain::ExitProgram},
+        {"mnuLotto", &frmMain::ShowAbout},   {"mnuHelp", &frmMain::ShowHelp},
+    };
+    for (const auto& [command, handler] : kHandlers) {
+        if (command == name)
+            return handler;
+    }
+    qFatal("The menu command %.*s has no handler", int(name.size()), name.data());
 }
 
 void frmMain::SetTabOrder()
@@ -193,11 +191,10 @@ void frmMain::PlaceWindow()
 void frmMain::SetCommandState(bool generated)
 {
     generatePage_->EnableGenerate(!generated);
-    mnuSave->setEnabled(generated);
-    mnuPrint->setEnabled(generated);
-    mnuCopy->setEnabled(generated);
-    mnuExport->setEnabled(generated);
-    mnuPrizes->setEnabled(generated);
+    for (std::size_t i = 0; i < kMenuCommands.size(); ++i) {
+        if (kMenuCommands[i].needsFullList)
+            menuActions_[i]->setEnabled(generated);
+    }
     matchPage_->EnableSearch(generated);
 }
 

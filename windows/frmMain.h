@@ -8,13 +8,16 @@
 // in docs/architecture.md.
 
 #include "FormServices.h"
+#include "MenuCommands.h"
 #include "SetGenerator.h"
 #include "WinningBoxes.h"
 
 #include <QMainWindow>
 
+#include <array>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 class QAction;
 class QMenu;
@@ -52,8 +55,9 @@ public:
 private:
     void CreatePages();
     void CreateMenus();
-    QAction* AddMenuEntry(QMenu* menu, const QString& name, const QString& caption,
-                          const QKeySequence& shortcut, void (frmMain::*handler)());
+    using MenuHandler = void (frmMain::*)();
+    // The handler behind a row of kMenuCommands.
+    static MenuHandler Handler(std::string_view name);
     void SetTabOrder();
     void PlaceWindow();
 
@@ -98,16 +102,8 @@ private:
     TabContainer* SSTab1 = nullptr;
     GeneratePage* generatePage_ = nullptr;
     MatchPage* matchPage_ = nullptr;
-    QAction* mnuNew = nullptr;
-    QAction* mnuOpen = nullptr;
-    QAction* mnuSave = nullptr;
-    QAction* mnuPrizes = nullptr;
-    QAction* mnuPrint = nullptr;
-    QAction* mnuCopy = nullptr;
-    QAction* mnuExport = nullptr;
-    QAction* mnuExit = nullptr;
-    QAction* mnuLotto = nullptr;
-    QAction* mnuHelp = nullptr;
+    // The menu commands' actions, row by row of kMenuCommands.
+    std::array<QAction*, kMenuCommands.size()> menuActions_{};
 
     // Each exists only while it is shown.
     std::unique_ptr<frmAbout> about_;

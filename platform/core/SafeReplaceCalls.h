@@ -6,9 +6,9 @@
 // short write or a failed flush too late or not at all. SafeReplacePosix.cpp
 // and SafeReplaceWin32.cpp each define all of them; the build takes the one
 // for the system it builds for. SafeReplace.cpp holds the strategy and no
-// system call. The Windows file is built only by the MinGW-w64 cross build
-// (cmake/MinGW-w64-x86_64.cmake) and tested under Wine; no MSVC build, and
-// no other build, compiles it.
+// system call. Every Windows build compiles the Windows file, an MSVC one as
+// well as the MinGW-w64 cross build (cmake/MinGW-w64-x86_64.cmake); only the
+// cross build is built and tested here, under Wine.
 
 #include <cstddef>
 #include <cstdint>

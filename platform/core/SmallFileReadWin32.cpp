@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The bounded read on Windows. Built only by the MinGW-w64 cross build
-// (cmake/MinGW-w64-x86_64.cmake) and tested under Wine; no MSVC build, and
-// no other build, compiles it.
+// The bounded read on Windows, compiled by every Windows build, an MSVC one
+// as well as the MinGW-w64 cross build (cmake/MinGW-w64-x86_64.cmake); only
+// the cross build is built and tested here, under Wine.
 #include "SmallFileRead.h"
 #include "WindowsNames.h"
 

@@ -204,13 +204,13 @@ const CommandLineCase kCases[] = {
     {"lone_dash", {"-"}, 1, Output::Exactly, "", kNoDisplay},
 };
 
-class CommandLine : public ::testing::TestWithParam<CommandLineCase> {
+class CommandLine : public testing::TestWithParam<CommandLineCase> {
 protected:
     void SetUp() override
     {
-        std::ofstream(folder_ / "good.txt", std::ios::binary) << testing::SampleFile();
+        std::ofstream(folder_ / "good.txt", std::ios::binary) << test::SampleFile();
         std::ofstream(folder_ / "bad.txt", std::ios::binary)
-            << testing::SampleFileWithLine(3, "01 02 03 04 05 50");
+            << test::SampleFileWithLine(3, "01 02 03 04 05 50");
     }
 
     test::TempFolder folder_{"lotto-command-line"};
@@ -228,7 +228,7 @@ TEST_P(CommandLine, AnswersWithTheRightTextStreamAndStatus)
     EXPECT_EQ(finished.err, c.err);
 }
 
-INSTANTIATE_TEST_SUITE_P(Program, CommandLine, ::testing::ValuesIn(kCases), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(Program, CommandLine, testing::ValuesIn(kCases), test::CaseName);
 
 // The help names every option and command a user can reach, with its key.
 TEST(CommandLineHelp, NamesTheOptionsTheFileAndTheCommands)

@@ -77,7 +77,7 @@ const ClockPair kClockPairs[] = {
     {"readings_differing_in_the_top_bit", 7, 0, std::uint64_t{1} << 63},
 };
 
-class FirstDrawAfterReseed : public ::testing::TestWithParam<ClockPair> {};
+class FirstDrawAfterReseed : public testing::TestWithParam<ClockPair> {};
 
 TEST_P(FirstDrawAfterReseed, DiffersWithTheClockReading)
 {
@@ -89,7 +89,7 @@ TEST_P(FirstDrawAfterReseed, DiffersWithTheClockReading)
     EXPECT_NE(a.NextFraction(), b.NextFraction());
 }
 
-INSTANTIATE_TEST_SUITE_P(ClockMixedRandom, FirstDrawAfterReseed, ::testing::ValuesIn(kClockPairs),
+INSTANTIATE_TEST_SUITE_P(ClockMixedRandom, FirstDrawAfterReseed, testing::ValuesIn(kClockPairs),
                          test::CaseName);
 
 TEST(ClockMixedRandom, TwoSourcesStartedTogetherDrawDifferently)

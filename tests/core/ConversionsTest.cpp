@@ -72,7 +72,7 @@ const NumericCase kNumericCases[] = {
 };
 // clang-format on
 
-class NumericText : public ::testing::TestWithParam<NumericCase> {};
+class NumericText : public testing::TestWithParam<NumericCase> {};
 
 TEST_P(NumericText, TestAndRoundedValueAgree)
 {
@@ -82,7 +82,7 @@ TEST_P(NumericText, TestAndRoundedValueAgree)
     EXPECT_EQ(TextToInt16(c.text), c.rounded);
 }
 
-INSTANTIATE_TEST_SUITE_P(Conversions, NumericText, ::testing::ValuesIn(kNumericCases),
+INSTANTIATE_TEST_SUITE_P(Conversions, NumericText, testing::ValuesIn(kNumericCases),
                          test::CaseName);
 
 TEST(Conversions, EmbeddedNulIsNotNumeric)

@@ -41,14 +41,14 @@ bool UnnamedFilesCanBeNamedIn(const fs::path& folder)
         fs::remove(name);
     return named;
 }
-using testing::kNewBytes;
-using testing::kOldContent;
-using testing::NamesIn;
-using testing::Read;
-using testing::Script;
-using testing::SyncsSeen;
+using test::kNewBytes;
+using test::kOldContent;
+using test::NamesIn;
+using test::Read;
+using test::Script;
+using test::SyncsSeen;
 
-class FileCalls : public ::testing::Test {
+class FileCalls : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -66,7 +66,7 @@ protected:
     void PutOld(const fs::path& path)
     {
         std::ofstream(path, std::ios::binary) << kOldContent;
-        testing::GiveToUnprivilegedUser(path);
+        test::GiveToUnprivilegedUser(path);
     }
 
     test::TempFolder folder_{"lotto-calls"};
@@ -95,7 +95,7 @@ const SyncFailureCase kSyncFailures[] = {
     {"folder_sync_fails_after_the_rename", true, false, false, true, Left::NewBytes},
 };
 
-class FailingSync : public FileCalls, public ::testing::WithParamInterface<SyncFailureCase> {};
+class FailingSync : public FileCalls, public testing::WithParamInterface<SyncFailureCase> {};
 
 TEST_P(FailingSync, FailsTheSaveAndLeavesNoOtherFile)
 {
@@ -103,7 +103,7 @@ TEST_P(FailingSync, FailsTheSaveAndLeavesNoOtherFile)
     const fs::path path = folder_ / "sets.txt";
     if (c.oldFile)
         PutOld(path);
-    testing::GiveToUnprivilegedUser(folder_.Path());
+    test::GiveToUnprivilegedUser(folder_.Path());
     if (c.lockedFolder)
         fs::permissions(folder_.Path(), static_cast<fs::perms>(0555));
     Script().failFileSync = c.fileSyncFails;
@@ -111,8 +111,8 @@ TEST_P(FailingSync, FailsTheSaveAndLeavesNoOtherFile)
 
     // A normal user's child, so that the locked folder holds for it.
     const std::optional<int> saved =
-        testing::RunInChild({.unprivileged = true, .fileSizeLimit = {}},
-                            [&] { return ReplaceFileContents(path, kNewBytes) ? 1 : 0; });
+        test::RunInChild({.unprivileged = true, .fileSizeLimit = {}},
+                         [&] { return ReplaceFileContents(path, kNewBytes) ? 1 : 0; });
     EXPECT_EQ(saved, 0);
     switch (c.left) {
     case Left::OldBytes: EXPECT_EQ(Read(path), kOldContent); break;
@@ -123,7 +123,7 @@ TEST_P(FailingSync, FailsTheSaveAndLeavesNoOtherFile)
               c.left == Left::NoFile ? std::set<fs::path>{} : std::set<fs::path>{"sets.txt"});
 }
 
-INSTANTIATE_TEST_SUITE_P(SafeReplace, FailingSync, ::testing::ValuesIn(kSyncFailures),
+INSTANTIATE_TEST_SUITE_P(SafeReplace, FailingSync, testing::ValuesIn(kSyncFailures),
                          test::CaseName);
 
 // Until its bytes are on the disk the new file has no name, so a crash up
@@ -159,7 +159,7 @@ TEST_F(FileCalls, WhereUnnamedFilesCannotBeNamedANamedOneIsUsed)
 
     // The synced file had a name of its own beside the target.
     std::optional<std::set<fs::path>> atFileSync;
-    for (const testing::SyncSeen& seen : SyncsSeen()) {
+    for (const test::SyncSeen& seen : SyncsSeen()) {
         if (!seen.ofFolder)
             atFileSync = seen.names;
     }
@@ -189,7 +189,7 @@ const ReadCase kReads[] = {
     {"grows_past_the_limit_read_in_pieces", kMostBytes - 10, 4096, 0, 20, false},
 };
 
-class FailingRead : public FileCalls, public ::testing::WithParamInterface<ReadCase> {};
+class FailingRead : public FileCalls, public testing::WithParamInterface<ReadCase> {};
 
 TEST_P(FailingRead, GivesTheWholeFileOrNothing)
 {
@@ -207,7 +207,7 @@ TEST_P(FailingRead, GivesTheWholeFileOrNothing)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SmallFileRead, FailingRead, ::testing::ValuesIn(kReads), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(SmallFileRead, FailingRead, testing::ValuesIn(kReads), test::CaseName);
 
 // A save killed at each of its steps in turn: the target then holds its
 // old bytes or the new ones, whole, and whatever the killed save left
@@ -225,7 +225,7 @@ const KilledSaveCase kKilledSaves[] = {
     {"new_file_without_unnamed_files", false, true},
 };
 
-class KilledSave : public FileCalls, public ::testing::WithParamInterface<KilledSaveCase> {};
+class KilledSave : public FileCalls, public testing::WithParamInterface<KilledSaveCase> {};
 
 TEST_P(KilledSave, LeavesNothingBesideTheTargetAfterTheNextSave)
 {
@@ -236,7 +236,7 @@ TEST_P(KilledSave, LeavesNothingBesideTheTargetAfterTheNextSave)
         fs::remove(path);
         if (c.oldFile)
             PutOld(path);
-        const std::optional<int> saved = testing::RunInChild({}, [&] {
+        const std::optional<int> saved = test::RunInChild({}, [&] {
             Script().killAtStep = step;
             Script().refuseLinking = c.refuseLinking;
             return ReplaceFileContents(path, kNewBytes) ? 1 : 0;
@@ -261,8 +261,7 @@ TEST_P(KilledSave, LeavesNothingBesideTheTargetAfterTheNextSave)
     EXPECT_GE(killed, 4) << "too few steps for the save's writes, syncs, naming and rename";
 }
 
-INSTANTIATE_TEST_SUITE_P(SafeReplace, KilledSave, ::testing::ValuesIn(kKilledSaves),
-                         test::CaseName);
+INSTANTIATE_TEST_SUITE_P(SafeReplace, KilledSave, testing::ValuesIn(kKilledSaves), test::CaseName);
 
 // Another file already has the hidden name the save picked for its new
 // file: the save picks another, and renames its own file over the target,

@@ -22,7 +22,7 @@
 #include <ostream>
 #include <string>
 
-namespace lotto::testing {
+namespace lotto::test {
 
 inline void Put(const std::filesystem::path& path, const std::string& bytes, unsigned mode = 0644)
 {
@@ -80,7 +80,7 @@ inline const ChildSettings kSmallFileLimit{.unprivileged = false, .fileSizeLimit
 
 // A fresh folder per test, open to the unprivileged user that some cases run
 // as, and the usual umask, which the mode cases change.
-class ReplaceFolder : public ::testing::Test {
+class ReplaceFolder : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -96,4 +96,4 @@ protected:
     mode_t savedUmask_ = 022;
 };
 
-}  // namespace lotto::testing
+}  // namespace lotto::test

@@ -18,18 +18,18 @@ namespace lotto {
 namespace {
 
 namespace fs = std::filesystem;
+using test::GiveToUnprivilegedUser;
+using test::kNewBytes;
+using test::kNormalUser;
+using test::kOldContent;
+using test::ModeOf;
+using test::NamesIn;
+using test::Outcome;
 using test::PrintTo;
-using testing::GiveToUnprivilegedUser;
-using testing::kNewBytes;
-using testing::kNormalUser;
-using testing::kOldContent;
-using testing::ModeOf;
-using testing::NamesIn;
-using testing::Outcome;
-using testing::Put;
-using testing::Read;
-using testing::ReplaceFolder;
-using testing::SaveInChild;
+using test::Put;
+using test::Read;
+using test::ReplaceFolder;
+using test::SaveInChild;
 
 // The mode a saved file ends with: an existing file's own, or what the umask
 // gives any new file.
@@ -49,7 +49,7 @@ const ModeCase kModes[] = {
     {"new_file_strict_umask", std::nullopt, 077, 0600},
 };
 
-class SavedMode : public ReplaceFolder, public ::testing::WithParamInterface<ModeCase> {};
+class SavedMode : public ReplaceFolder, public testing::WithParamInterface<ModeCase> {};
 
 TEST_P(SavedMode, IsTheFilesOwnOrTheUmasks)
 {
@@ -63,7 +63,7 @@ TEST_P(SavedMode, IsTheFilesOwnOrTheUmasks)
     EXPECT_EQ(Read(path), kNewBytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(SafeReplace, SavedMode, ::testing::ValuesIn(kModes), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(SafeReplace, SavedMode, testing::ValuesIn(kModes), test::CaseName);
 
 // A file's extended attributes, access lists (system.posix_acl_access)
 // among them, by name.
@@ -106,8 +106,7 @@ const AttributeCase kAttributeCases[] = {
 };
 // clang-format on
 
-class SavedAttributes : public ReplaceFolder,
-                        public ::testing::WithParamInterface<AttributeCase> {};
+class SavedAttributes : public ReplaceFolder, public testing::WithParamInterface<AttributeCase> {};
 
 TEST_P(SavedAttributes, AreTheOldFilesOwn)
 {
@@ -139,7 +138,7 @@ TEST_P(SavedAttributes, AreTheOldFilesOwn)
     EXPECT_EQ(NamesIn(folder_.Path()), std::set<fs::path>{"sets.txt"});
 }
 
-INSTANTIATE_TEST_SUITE_P(SafeReplace, SavedAttributes, ::testing::ValuesIn(kAttributeCases),
+INSTANTIATE_TEST_SUITE_P(SafeReplace, SavedAttributes, testing::ValuesIn(kAttributeCases),
                          test::CaseName);
 
 TEST_F(ReplaceFolder, OwnerOfAnExistingFileStays)
@@ -152,7 +151,7 @@ TEST_F(ReplaceFolder, OwnerOfAnExistingFileStays)
     ASSERT_TRUE(ReplaceFileContents(path, kNewBytes));
     struct stat facts {};
     ASSERT_EQ(::stat(path.c_str(), &facts), 0);
-    EXPECT_EQ(facts.st_uid, testing::UnprivilegedUser().uid);
+    EXPECT_EQ(facts.st_uid, test::UnprivilegedUser().uid);
 }
 
 }  // namespace

@@ -14,22 +14,22 @@ namespace lotto {
 namespace {
 
 namespace fs = std::filesystem;
+using test::GiveToUnprivilegedUser;
+using test::kNewBytes;
+using test::kNormalUser;
+using test::kOldContent;
+using test::kSmallFileLimit;
+using test::ModeOf;
+using test::NamesIn;
+using test::Outcome;
 using test::PrintTo;
-using testing::GiveToUnprivilegedUser;
-using testing::kNewBytes;
-using testing::kNormalUser;
-using testing::kOldContent;
-using testing::kSmallFileLimit;
-using testing::ModeOf;
-using testing::NamesIn;
-using testing::Outcome;
-using testing::Put;
-using testing::Read;
-using testing::ReplaceFolder;
-using testing::RunInChild;
-using testing::SampleBytes;
-using testing::SaveAndCount;
-using testing::SaveInChild;
+using test::Put;
+using test::Read;
+using test::ReplaceFolder;
+using test::RunInChild;
+using test::SampleBytes;
+using test::SaveAndCount;
+using test::SaveInChild;
 
 // Saves that fail. Each leaves the old file exactly as it was, or no file
 // where there was none, no new file of its own, and no file open.
@@ -63,7 +63,7 @@ const FailureCase kFailures[] = {
 };
 // clang-format on
 
-class FailedSave : public ReplaceFolder, public ::testing::WithParamInterface<FailureCase> {};
+class FailedSave : public ReplaceFolder, public testing::WithParamInterface<FailureCase> {};
 
 TEST_P(FailedSave, LeavesTheOldFileAsItWasAndNoOtherFile)
 {
@@ -99,7 +99,7 @@ TEST_P(FailedSave, LeavesTheOldFileAsItWasAndNoOtherFile)
     EXPECT_TRUE(fs::is_empty(work / "folder"));
 }
 
-INSTANTIATE_TEST_SUITE_P(SafeReplace, FailedSave, ::testing::ValuesIn(kFailures), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(SafeReplace, FailedSave, testing::ValuesIn(kFailures), test::CaseName);
 
 TEST_F(ReplaceFolder, SameLimitLetsASmallerFileThrough)
 {

@@ -18,21 +18,21 @@ namespace lotto {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ChildSettings;
+using test::GiveToUnprivilegedUser;
+using test::kNewBytes;
+using test::kNormalUser;
+using test::kOldContent;
+using test::kSmallFileLimit;
+using test::ModeOf;
+using test::NamesIn;
+using test::Outcome;
 using test::PrintTo;
 constexpr uid_t kOtherUser = 4242;
-using testing::ChildSettings;
-using testing::GiveToUnprivilegedUser;
-using testing::kNewBytes;
-using testing::kNormalUser;
-using testing::kOldContent;
-using testing::kSmallFileLimit;
-using testing::ModeOf;
-using testing::NamesIn;
-using testing::Outcome;
-using testing::Put;
-using testing::Read;
-using testing::ReplaceFolder;
-using testing::SaveInChild;
+using test::Put;
+using test::Read;
+using test::ReplaceFolder;
+using test::SaveInChild;
 
 // A folder in which the user may make no new file: the target is written in
 // place when the user may read and write it and it is no bigger than a
@@ -57,8 +57,7 @@ const LockedFolderCase kLockedFolders[] = {
     {"file_over_1_MiB_is_not_replaced", 0644, kOneMiB + 1, false, false},
 };
 
-class LockedFolder : public ReplaceFolder,
-                     public ::testing::WithParamInterface<LockedFolderCase> {};
+class LockedFolder : public ReplaceFolder, public testing::WithParamInterface<LockedFolderCase> {};
 
 TEST_P(LockedFolder, SavesOnlyWhereAPlainWriteCouldAndKeepsTheOldBytesOtherwise)
 {
@@ -91,7 +90,7 @@ TEST_P(LockedFolder, SavesOnlyWhereAPlainWriteCouldAndKeepsTheOldBytesOtherwise)
     EXPECT_EQ(NamesIn(locked).size(), c.oldMode ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(SafeReplace, LockedFolder, ::testing::ValuesIn(kLockedFolders),
+INSTANTIATE_TEST_SUITE_P(SafeReplace, LockedFolder, testing::ValuesIn(kLockedFolders),
                          test::CaseName);
 
 // A folder open to all with the sticky bit, like /tmp, owned by root: a
@@ -190,7 +189,7 @@ TEST_P(StickyFolder, WritesIntoNoTargetAnotherUserLeftThere)
     EXPECT_EQ(NamesIn(sticky), std::set<fs::path>{"sets.txt"});
 }
 
-INSTANTIATE_TEST_SUITE_P(SafeReplace, StickyFolder, ::testing::ValuesIn(kStickyCases),
+INSTANTIATE_TEST_SUITE_P(SafeReplace, StickyFolder, testing::ValuesIn(kStickyCases),
                          test::CaseName);
 
 }  // namespace

@@ -18,13 +18,13 @@ namespace lotto {
 namespace {
 
 namespace fs = std::filesystem;
+using test::kNewBytes;
+using test::NamesIn;
+using test::Outcome;
 using test::PrintTo;
-using testing::kNewBytes;
-using testing::NamesIn;
-using testing::Outcome;
-using testing::Put;
-using testing::Read;
-using testing::SaveAndCount;
+using test::Put;
+using test::Read;
+using test::SaveAndCount;
 
 // A real file system with no room and no free inode: a tmpfs of two pages,
 // mounted for the test and filled up. Only root may mount one.
@@ -40,7 +40,7 @@ const FullDiskCase kFullDisks[] = {
     {"new_file", std::nullopt, false},
 };
 
-class FullDisk : public ::testing::TestWithParam<FullDiskCase> {
+class FullDisk : public testing::TestWithParam<FullDiskCase> {
 protected:
     void SetUp() override
     {
@@ -105,7 +105,7 @@ TEST_P(FullDisk, KeepsTheOldBytesOrSavesInTheirRoom)
     EXPECT_EQ(NamesIn(mountPoint_), names);
 }
 
-INSTANTIATE_TEST_SUITE_P(SafeReplace, FullDisk, ::testing::ValuesIn(kFullDisks), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(SafeReplace, FullDisk, testing::ValuesIn(kFullDisks), test::CaseName);
 
 }  // namespace
 }  // namespace lotto

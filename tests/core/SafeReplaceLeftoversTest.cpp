@@ -19,11 +19,11 @@ namespace lotto {
 namespace {
 
 namespace fs = std::filesystem;
+using test::kNewBytes;
+using test::NamesIn;
 using test::PrintTo;
-using testing::kNewBytes;
-using testing::NamesIn;
-using testing::Put;
-using testing::ReplaceFolder;
+using test::Put;
+using test::ReplaceFolder;
 
 // What a save finds beside its target from earlier saves. It removes the
 // hidden files of saves whose process has ended (a crash, kill -9): the
@@ -90,7 +90,7 @@ const LeftoverCase kLeftovers[] = {
     {"ended_saves_name_on_a_link", EndedSaveName, Kind::Link, false},
 };
 
-class Leftover : public ReplaceFolder, public ::testing::WithParamInterface<LeftoverCase> {};
+class Leftover : public ReplaceFolder, public testing::WithParamInterface<LeftoverCase> {};
 
 TEST_P(Leftover, IsRemovedOnlyWhenItsSaveHasEnded)
 {
@@ -108,7 +108,7 @@ TEST_P(Leftover, IsRemovedOnlyWhenItsSaveHasEnded)
     EXPECT_EQ(NamesIn(folder_.Path()), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(SafeReplace, Leftover, ::testing::ValuesIn(kLeftovers), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(SafeReplace, Leftover, testing::ValuesIn(kLeftovers), test::CaseName);
 
 // Whose leftover it is: a normal user's save removes only that user's own,
 // never another user's, even where the folder would let it (open to all,

@@ -15,19 +15,19 @@ namespace lotto {
 namespace {
 
 namespace fs = std::filesystem;
+using test::GiveToUnprivilegedUser;
+using test::kNewBytes;
+using test::kNormalUser;
+using test::kOldContent;
+using test::ModeOf;
+using test::NamesIn;
+using test::Outcome;
 using test::PrintTo;
-using testing::GiveToUnprivilegedUser;
-using testing::kNewBytes;
-using testing::kNormalUser;
-using testing::kOldContent;
-using testing::ModeOf;
-using testing::NamesIn;
-using testing::Outcome;
-using testing::Put;
-using testing::Read;
-using testing::ReplaceFolder;
-using testing::SaveAndCount;
-using testing::SaveInChild;
+using test::Put;
+using test::Read;
+using test::ReplaceFolder;
+using test::SaveAndCount;
+using test::SaveInChild;
 
 // Every link stays as it was and the file it finally names gets the bytes;
 // the new file is made beside that file. Links that name each other in a
@@ -55,7 +55,7 @@ const LinkCase kLinks[] = {
 };
 // clang-format on
 
-class SaveThroughLink : public ReplaceFolder, public ::testing::WithParamInterface<LinkCase> {
+class SaveThroughLink : public ReplaceFolder, public testing::WithParamInterface<LinkCase> {
 protected:
     fs::path TargetOf(const Link& link) const
     {
@@ -95,7 +95,7 @@ TEST_P(SaveThroughLink, KeepsTheLinksAndFillsTheirFile)
     EXPECT_EQ(names, expectedNames);
 }
 
-INSTANTIATE_TEST_SUITE_P(SafeReplace, SaveThroughLink, ::testing::ValuesIn(kLinks), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(SafeReplace, SaveThroughLink, testing::ValuesIn(kLinks), test::CaseName);
 
 // A link in a folder open to all with the sticky bit (like /tmp), made by
 // someone other than the user who saves: followed only where the kernel's
@@ -147,14 +147,14 @@ std::vector<PlantedLinkCase> PlantedLinks()
     return cases;
 }
 
-class PlantedLink : public ReplaceFolder, public ::testing::WithParamInterface<PlantedLinkCase> {};
+class PlantedLink : public ReplaceFolder, public testing::WithParamInterface<PlantedLinkCase> {};
 
 TEST_P(PlantedLink, IsFollowedOnlyWhereTheKernelWouldFollowIt)
 {
     const PlantedLinkCase& c = GetParam();
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to make a link in another user's name";
-    const uid_t saver = testing::UnprivilegedUser().uid;
+    const uid_t saver = test::UnprivilegedUser().uid;
     constexpr uid_t kOtherUser = 4242;
     const fs::path shared = At("shared");
     const fs::path home = At("home");
@@ -184,7 +184,7 @@ TEST_P(PlantedLink, IsFollowedOnlyWhereTheKernelWouldFollowIt)
               c.followed || c.fileExists ? std::set<fs::path>{"victim.txt"} : std::set<fs::path>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(SafeReplace, PlantedLink, ::testing::ValuesIn(PlantedLinks()),
+INSTANTIATE_TEST_SUITE_P(SafeReplace, PlantedLink, testing::ValuesIn(PlantedLinks()),
                          test::CaseName);
 
 // The same rule for every part of the path: a link planted in the shared

@@ -22,10 +22,10 @@ namespace lotto {
 namespace {
 
 namespace fs = std::filesystem;
+using test::kNewBytes;
+using test::NamesIn;
 using test::PrintTo;
-using testing::kNewBytes;
-using testing::NamesIn;
-using testing::ReplaceFolder;
+using test::ReplaceFolder;
 
 // Targets that are no regular file. Nothing waits for them: a pipe takes the
 // bytes only when it can at once, and a device stays the device.
@@ -111,7 +111,7 @@ std::size_t FillPipeLeaving(int writer, std::size_t size, std::size_t room)
     return filled;
 }
 
-class SpecialTarget : public ReplaceFolder, public ::testing::WithParamInterface<SpecialCase> {
+class SpecialTarget : public ReplaceFolder, public testing::WithParamInterface<SpecialCase> {
 protected:
     void TearDown() override
     {
@@ -175,7 +175,7 @@ TEST_P(SpecialTarget, TakesTheBytesAtOnceOrIsRefusedWithoutWaiting)
     bool done = false;
     bool waited = false;
     {
-        testing::PipeHangGuard guard(path);
+        test::PipeHangGuard guard(path);
         done = c.command == Command::Save ? ReplaceFileContents(path, kNewBytes)
                                           : CreateEmptyFile(path);
         waited = guard.Fired();
@@ -200,8 +200,7 @@ TEST_P(SpecialTarget, TakesTheBytesAtOnceOrIsRefusedWithoutWaiting)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SafeReplace, SpecialTarget, ::testing::ValuesIn(kSpecials),
-                         test::CaseName);
+INSTANTIATE_TEST_SUITE_P(SafeReplace, SpecialTarget, testing::ValuesIn(kSpecials), test::CaseName);
 
 }  // namespace
 }  // namespace lotto

@@ -13,16 +13,16 @@ namespace lotto {
 namespace {
 
 namespace fs = std::filesystem;
+using test::kNewBytes;
+using test::kOldContent;
+using test::NamesIn;
+using test::OpenFileCount;
+using test::Outcome;
 using test::PrintTo;
-using testing::kNewBytes;
-using testing::kOldContent;
-using testing::NamesIn;
-using testing::OpenFileCount;
-using testing::Outcome;
-using testing::Put;
-using testing::Read;
-using testing::ReplaceFolder;
-using testing::SaveAndCount;
+using test::Put;
+using test::Read;
+using test::ReplaceFolder;
+using test::SaveAndCount;
 
 // Saves that succeed: the target then holds one copy of the bytes and the
 // folder holds nothing else.
@@ -42,7 +42,7 @@ const SaveCase kSaves[] = {
     {"other_extension_kept", "sets.dat", kOldContent, 1},
 };
 
-class SuccessfulSave : public ReplaceFolder, public ::testing::WithParamInterface<SaveCase> {};
+class SuccessfulSave : public ReplaceFolder, public testing::WithParamInterface<SaveCase> {};
 
 TEST_P(SuccessfulSave, LeavesOneCopyOfTheBytesAndNoOtherFile)
 {
@@ -56,7 +56,7 @@ TEST_P(SuccessfulSave, LeavesOneCopyOfTheBytesAndNoOtherFile)
     EXPECT_EQ(NamesIn(folder_.Path()), std::set<fs::path>{c.fileName});
 }
 
-INSTANTIATE_TEST_SUITE_P(SafeReplace, SuccessfulSave, ::testing::ValuesIn(kSaves), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(SafeReplace, SuccessfulSave, testing::ValuesIn(kSaves), test::CaseName);
 
 // The export's file: created or emptied, and closed.
 struct EmptyFileCase {
@@ -75,7 +75,7 @@ const EmptyFileCase kEmptyFiles[] = {
     {"name_with_a_nul", std::string("page\0.htm", 9), std::nullopt, false},
 };
 
-class EmptyFile : public ReplaceFolder, public ::testing::WithParamInterface<EmptyFileCase> {};
+class EmptyFile : public ReplaceFolder, public testing::WithParamInterface<EmptyFileCase> {};
 
 TEST_P(EmptyFile, IsMadeEmptyOrReportedAsFailed)
 {
@@ -97,7 +97,7 @@ TEST_P(EmptyFile, IsMadeEmptyOrReportedAsFailed)
     EXPECT_EQ(NamesIn(folder_.Path()), expectedNames);
 }
 
-INSTANTIATE_TEST_SUITE_P(SafeReplace, EmptyFile, ::testing::ValuesIn(kEmptyFiles), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(SafeReplace, EmptyFile, testing::ValuesIn(kEmptyFiles), test::CaseName);
 
 }  // namespace
 }  // namespace lotto

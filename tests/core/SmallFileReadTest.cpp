@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t kMostBytes = 64 * 1024;
-const std::string kContent = testing::SampleBytes(100);
+const std::string kContent = test::SampleBytes(100);
 
 struct FileCase {
     const char* name;
@@ -85,7 +85,7 @@ const FileCase kFiles[] = {
 #endif
 };
 
-class SmallFileRead : public ::testing::TestWithParam<FileCase> {
+class SmallFileRead : public testing::TestWithParam<FileCase> {
 protected:
     test::TempFolder folder_{"lotto-small"};
 };
@@ -101,7 +101,7 @@ TEST_P(SmallFileRead, IsReadOrRefusedWithoutWaiting)
     EXPECT_EQ(reading.get(), c.readable ? std::optional(kContent) : std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(SmallFileRead, SmallFileRead, ::testing::ValuesIn(kFiles), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(SmallFileRead, SmallFileRead, testing::ValuesIn(kFiles), test::CaseName);
 
 TEST(SmallFileReadLimit, TakesAFileOfExactlyTheLimit)
 {

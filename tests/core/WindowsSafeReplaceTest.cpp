@@ -25,12 +25,12 @@ namespace lotto {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::FileCallPlan;
-using testing::kNewBytes;
-using testing::kOldContent;
-using testing::OpenFileHandles;
-using testing::PlannedFileCalls;
-using testing::SampleBytes;
+using test::FileCallPlan;
+using test::kNewBytes;
+using test::kOldContent;
+using test::OpenFileHandles;
+using test::PlannedFileCalls;
+using test::SampleBytes;
 
 // What a file holds, in words: a failed check then says which content it
 // found instead of printing 4,400 bytes.
@@ -118,7 +118,7 @@ Outcome SaveAndCount(const fs::path& path, const FileCallPlan& plan = {})
 }
 
 // A fresh folder per test in the user's temporary folder.
-class WindowsSave : public ::testing::Test {
+class WindowsSave : public testing::Test {
 protected:
     void TearDown() override
     {
@@ -170,7 +170,7 @@ const SaveCase kSaves[] = {
     {"name_with_a_four_leaf_clover", L"sets \U0001F340.txt", std::nullopt, 0, 1, {}},
 };
 
-class SuccessfulSave : public WindowsSave, public ::testing::WithParamInterface<SaveCase> {};
+class SuccessfulSave : public WindowsSave, public testing::WithParamInterface<SaveCase> {};
 
 TEST_P(SuccessfulSave, LeavesOneCopyOfTheLinesAndNoOtherFile)
 {
@@ -185,7 +185,7 @@ TEST_P(SuccessfulSave, LeavesOneCopyOfTheLinesAndNoOtherFile)
     EXPECT_EQ(NamesIn(folder_.Path()), std::set<std::wstring>{c.fileName});
 }
 
-INSTANTIATE_TEST_SUITE_P(Win32, SuccessfulSave, ::testing::ValuesIn(kSaves), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(Win32, SuccessfulSave, testing::ValuesIn(kSaves), test::CaseName);
 
 // What a save finds beside its target from earlier saves: the hidden file
 // of a save whose process has ended goes, anything else stays. The name
@@ -221,7 +221,7 @@ const LeftoverCase kLeftovers[] = {
     {"name_without_a_process", [] { return std::wstring(L".LottoBallix-abcd1234.tmp"); }, false},
 };
 
-class Leftover : public WindowsSave, public ::testing::WithParamInterface<LeftoverCase> {};
+class Leftover : public WindowsSave, public testing::WithParamInterface<LeftoverCase> {};
 
 TEST_P(Leftover, IsRemovedOnlyWhenItsSaveHasEnded)
 {
@@ -235,7 +235,7 @@ TEST_P(Leftover, IsRemovedOnlyWhenItsSaveHasEnded)
     EXPECT_EQ(NamesIn(folder_.Path()), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Win32, Leftover, ::testing::ValuesIn(kLeftovers), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(Win32, Leftover, testing::ValuesIn(kLeftovers), test::CaseName);
 
 // Saves that fail. Each leaves the old file exactly as it was, attributes
 // included, or no file where there was none, no new file of its own, and no
@@ -275,7 +275,7 @@ const FailureCase kFailures[] = {
      FileCallPlan{.moveFails = true}},
 };
 
-class FailedSave : public WindowsSave, public ::testing::WithParamInterface<FailureCase> {};
+class FailedSave : public WindowsSave, public testing::WithParamInterface<FailureCase> {};
 
 TEST_P(FailedSave, LeavesTheOldFileAsItWasAndNoOtherFile)
 {
@@ -299,7 +299,7 @@ TEST_P(FailedSave, LeavesTheOldFileAsItWasAndNoOtherFile)
     EXPECT_TRUE(NamesIn(work / L"folder").empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Win32, FailedSave, ::testing::ValuesIn(kFailures), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(Win32, FailedSave, testing::ValuesIn(kFailures), test::CaseName);
 
 TEST_F(WindowsSave, SameDiskFullLetsASmallerFileThrough)
 {
@@ -382,7 +382,7 @@ const SpecialNameCase kSpecialNames[] = {
     {"last_control_character", L"sets\x1f.txt"},
 };
 
-class SpecialName : public WindowsSave, public ::testing::WithParamInterface<SpecialNameCase> {};
+class SpecialName : public WindowsSave, public testing::WithParamInterface<SpecialNameCase> {};
 
 TEST_P(SpecialName, IsRefusedAndLeavesTheFolderAsItWas)
 {
@@ -395,7 +395,7 @@ TEST_P(SpecialName, IsRefusedAndLeavesTheFolderAsItWas)
     EXPECT_EQ(NamesIn(folder_.Path()), std::set<std::wstring>{L"sets.txt"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Win32, SpecialName, ::testing::ValuesIn(kSpecialNames), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(Win32, SpecialName, testing::ValuesIn(kSpecialNames), test::CaseName);
 
 TEST_F(WindowsSave, NamesLikeDevicesButLongerAreFiles)
 {
@@ -426,7 +426,7 @@ const EmptyFileCase kEmptyFiles[] = {
     {"folder_given_as_the_path", L"folder", std::nullopt, 0, false},
 };
 
-class EmptyFile : public WindowsSave, public ::testing::WithParamInterface<EmptyFileCase> {};
+class EmptyFile : public WindowsSave, public testing::WithParamInterface<EmptyFileCase> {};
 
 TEST_P(EmptyFile, IsMadeEmptyOrReportedAsFailed)
 {
@@ -455,7 +455,7 @@ TEST_P(EmptyFile, IsMadeEmptyOrReportedAsFailed)
     EXPECT_EQ(NamesIn(folder_.Path()), expectedNames);
 }
 
-INSTANTIATE_TEST_SUITE_P(Win32, EmptyFile, ::testing::ValuesIn(kEmptyFiles), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(Win32, EmptyFile, testing::ValuesIn(kEmptyFiles), test::CaseName);
 
 }  // namespace
 }  // namespace lotto

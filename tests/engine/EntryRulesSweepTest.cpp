@@ -19,7 +19,7 @@
 namespace lotto {
 namespace {
 
-using testing::Entry;
+using test::Entry;
 
 WinningBoxes Entered(const std::vector<Entry>& entries)
 {
@@ -59,7 +59,7 @@ const SweepState kStates[] = {
     // Boxes before k hold 1, 2, ...; k is open and the boxes after it locked.
     {"entered_up_to_the_box",
      [](std::size_t k) {
-         std::vector<Entry> entries = testing::FirstSix();
+         std::vector<Entry> entries = test::FirstSix();
          entries.resize(std::min<std::size_t>(k, entries.size()));
          return Entered(entries);
      }},
@@ -69,7 +69,7 @@ const SweepState kStates[] = {
 
 const std::vector<std::string>& Texts()
 {
-    static const std::vector<std::string> texts = testing::SweepTexts();
+    static const std::vector<std::string> texts = test::SweepTexts();
     return texts;
 }
 
@@ -77,7 +77,7 @@ const std::vector<std::string>& Texts()
 const SetTable& Table()
 {
     static const SetTable table = [] {
-        testing::RandomScript counting;
+        test::RandomScript counting;
         SetGenerator generator(counting);
         generator.GenerateSets();
         return generator.Sets();
@@ -87,17 +87,17 @@ const SetTable& Table()
 
 std::string Locks(const WinningBoxes& boxes)
 {
-    return testing::LockPattern([&](std::size_t k) { return boxes.Locked(k); });
+    return test::LockPattern([&](std::size_t k) { return boxes.Locked(k); });
 }
 
-class EntryRulesSweep : public ::testing::TestWithParam<SweepState> {
+class EntryRulesSweep : public testing::TestWithParam<SweepState> {
 protected:
     // Notes a broken rule; only the first few are kept, with what led to them.
     void Broken(std::size_t k, const std::string& text, const char* what)
     {
         ++brokenCount_;
         if (brokenCount_ <= 20)
-            broken_ << "box " << k << ", text " << testing::Escaped(text) << ": " << what << "\n";
+            broken_ << "box " << k << ", text " << test::Escaped(text) << ": " << what << "\n";
     }
 
     void Sweep(std::size_t k, const WinningBoxes& start, const std::string& text);
@@ -165,8 +165,7 @@ TEST_P(EntryRulesSweep, KeepOnlyWholeNumbersBelowFiftyAndTouchNothingElse)
     EXPECT_EQ(brokenCount_, 0u) << broken_.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(WinningBoxes, EntryRulesSweep, ::testing::ValuesIn(kStates),
-                         test::CaseName);
+INSTANTIATE_TEST_SUITE_P(WinningBoxes, EntryRulesSweep, testing::ValuesIn(kStates), test::CaseName);
 
 // The search takes a box's text exactly when the conversion gives it a whole
 // number; no text breaks it.
@@ -182,7 +181,7 @@ TEST(SearchConversionSweep, TakesATextExactlyWhenItHasAWholeNumber)
             ++tried;
             taken += searched ? 1 : 0;
             ASSERT_EQ(searched, TextToInt16(text).has_value())
-                << "box " << k << ", text " << testing::Escaped(text);
+                << "box " << k << ", text " << test::Escaped(text);
         }
     }
     std::cout << "[ sweep    ] search: " << Texts().size() << " texts x " << kWinningBoxCount

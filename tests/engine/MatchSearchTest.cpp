@@ -4,10 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <utility>
 #include <vector>
 
 namespace lotto {
+
+void PrintTo(const ListedSet& listed, std::ostream* os)
+{
+    *os << "set " << listed.set << " with " << listed.matches;
+}
+
 namespace {
 
 // Every set not placed by a case holds only numbers that no case draws.
@@ -26,8 +33,10 @@ struct SearchCase {
     const char* name;
     WinningTexts winning;
     std::vector<std::pair<std::size_t, Set>> placed;
-    const char* report;
-    const char* summary;
+    // The listed sets, each with its match count.
+    std::vector<ListedSet> listed;
+    // In place of `listed`: every set, each with 3.
+    bool everySetWithThree = false;
 };
 
 using test::PrintTo;
@@ -36,57 +45,44 @@ const WinningTexts kOneToSeven{"1", "2", "3", "4", "5", "6", "7"};
 
 // clang-format off
 const SearchCase kSearchCases[] = {
-    {"no_set_reaches_three", kOneToSeven, {{0, {1, 2, 40, 41, 42, 43}}}, "",
-     "Search Results: 0 /100 found!"},
+    {"no_set_reaches_three", kOneToSeven, {{0, {1, 2, 40, 41, 42, 43}}}, {}},
     {"exactly_two_is_not_listed_three_is", kOneToSeven,
-     {{4, {1, 2, 40, 41, 42, 43}}, {5, {40, 41, 3, 42, 2, 1}}},
-     "There were 3 numbers in set -> 5\r\n", "Search Results: 1 /100 found!"},
+     {{4, {1, 2, 40, 41, 42, 43}}, {5, {40, 41, 3, 42, 2, 1}}}, {{5, 3}}},
     {"bonus_counts_like_the_others", {"1", "2", "30", "31", "32", "33", "9"},
-     {{0, {9, 40, 1, 41, 2, 42}}}, "There were 3 numbers in set -> 0\r\n",
-     "Search Results: 1 /100 found!"},
+     {{0, {9, 40, 1, 41, 2, 42}}}, {{0, 3}}},
     {"same_number_in_two_boxes_counts_twice", {"5", "6", "30", "31", "32", "33", "05"},
-     {{0, {5, 6, 40, 41, 42, 43}}, {1, {5, 40, 41, 42, 43, 39}}},
-     "There were 3 numbers in set -> 0\r\n", "Search Results: 1 /100 found!"},
+     {{0, {5, 6, 40, 41, 42, 43}}, {1, {5, 40, 41, 42, 43, 39}}}, {{0, 3}}},
     {"all_six_and_a_repeated_bonus_count_seven", {"1", "2", "3", "4", "5", "6", "06"},
-     {{0, {6, 5, 4, 3, 2, 1}}}, "There were 7 numbers in set -> 0\r\n",
-     "Search Results: 1 /100 found!"},
+     {{0, {6, 5, 4, 3, 2, 1}}}, {{0, 7}}},
     {"zero_and_negatives_match_nothing", {"1", "2", "0", "-3", "-4", "00", "-0"},
-     {{0, {1, 2, 3, 4, 40, 41}}}, "", "Search Results: 0 /100 found!"},
+     {{0, {1, 2, 3, 4, 40, 41}}}, {}},
     {"point_five_rounds_to_even_zero", {"1", "2", ".5", "30", "31", "32", "33"},
-     {{0, {1, 2, 40, 41, 42, 43}}}, "", "Search Results: 0 /100 found!"},
+     {{0, {1, 2, 40, 41, 42, 43}}}, {}},
     {"point_and_spaces_around_seven_count_as_seven", {"7.", " 7", "7 ", "30", "31", "32", "33"},
-     {{0, {7, 40, 41, 42, 43, 39}}}, "There were 3 numbers in set -> 0\r\n",
-     "Search Results: 1 /100 found!"},
-    {"lines_in_set_order_each_with_cr_lf", kOneToSeven,
+     {{0, {7, 40, 41, 42, 43, 39}}}, {{0, 3}}},
+    {"listed_in_set_order", kOneToSeven,
      {{99, {1, 2, 3, 40, 41, 42}}, {10, {1, 2, 3, 4, 5, 40}}, {2, {7, 6, 5, 4, 40, 41}}},
-     "There were 4 numbers in set -> 2\r\n"
-     "There were 5 numbers in set -> 10\r\n"
-     "There were 3 numbers in set -> 99\r\n",
-     "Search Results: 3 /100 found!"},
-    {"every_set_listed", {"44", "45", "46", "1", "2", "3", "4"}, {}, nullptr,
-     "Search Results: 100 /100 found!"},
+     {{2, 4}, {10, 5}, {99, 3}}},
+    {"every_set_listed", {"44", "45", "46", "1", "2", "3", "4"}, {}, {}, true},
 };
 // clang-format on
 
-class MatchSearch : public ::testing::TestWithParam<SearchCase> {};
+class MatchSearch : public testing::TestWithParam<SearchCase> {};
 
 TEST_P(MatchSearch, ReportsTheSetsWithMoreThanTwoMatches)
 {
     const SearchCase& c = GetParam();
     const auto result = SearchSets(c.winning, TableWith(c.placed));
     ASSERT_TRUE(result.has_value());
-    if (c.report) {
-        EXPECT_EQ(result->report, c.report);
-    } else {
-        std::string every;
-        for (int s = 0; s < 100; ++s)
-            every += "There were 3 numbers in set -> " + std::to_string(s) + "\r\n";
-        EXPECT_EQ(result->report, every);
+    std::vector<ListedSet> expected = c.listed;
+    if (c.everySetWithThree) {
+        for (std::size_t s = 0; s < kSetCount; ++s)
+            expected.push_back({s, 3});
     }
-    EXPECT_EQ(result->summary, c.summary);
+    EXPECT_EQ(result->listed, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Search, MatchSearch, ::testing::ValuesIn(kSearchCases), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(Search, MatchSearch, testing::ValuesIn(kSearchCases), test::CaseName);
 
 // A box that gives no number leaves the search without its seven numbers.
 struct RefusedCase {
@@ -102,14 +98,14 @@ const RefusedCase kRefusedCases[] = {
     {"letters", {"1", "2", "ab", "4", "5", "6", "7"}},
 };
 
-class RefusedSearch : public ::testing::TestWithParam<RefusedCase> {};
+class RefusedSearch : public testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedSearch, GivesNoReport)
 {
     EXPECT_FALSE(SearchSets(GetParam().winning, TableWith({{0, {1, 2, 3, 4, 5, 6}}})).has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(Search, RefusedSearch, ::testing::ValuesIn(kRefusedCases), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(Search, RefusedSearch, testing::ValuesIn(kRefusedCases), test::CaseName);
 
 }  // namespace
 }  // namespace lotto

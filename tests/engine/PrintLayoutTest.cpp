@@ -61,7 +61,7 @@ PrintBox Union(const PrintBox& a, const PrintBox& b)
     return {left, top, right - left, bottom - top};
 }
 
-class SetsOnPage : public ::testing::TestWithParam<PageCase> {
+class SetsOnPage : public testing::TestWithParam<PageCase> {
 protected:
     void SetUp() override
     {
@@ -77,7 +77,7 @@ protected:
         }
     }
 
-    const SetTable sets_ = testing::SampleSets();
+    const SetTable sets_ = test::SampleSets();
     PrintedSets printed_;
     std::map<std::size_t, Row> rows_;
 };
@@ -162,7 +162,6 @@ TEST_P(SetsOnPage, NumbersEachRowAndMarksItsBonus)
             EXPECT_EQ(number.role, p + 1 == kNumbersPerSet ? PrintRole::Bonus : PrintRole::Number);
         }
         EXPECT_EQ(texts.back()->role, PrintRole::BonusMark);
-        EXPECT_EQ(texts.back()->text, "B");
         for (const PlacedText* text : texts)
             EXPECT_EQ(text->box.top, texts[0]->box.top);
     }
@@ -186,7 +185,7 @@ TEST_P(SetsOnPage, RunsTheRowsInListOrder)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintLayout, SetsOnPage, ::testing::ValuesIn(kPages), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(PrintLayout, SetsOnPage, testing::ValuesIn(kPages), test::CaseName);
 
 // What is wrong with the layout for that paper, or the empty text: a text
 // outside the printable area or below the smallest size, a row over another

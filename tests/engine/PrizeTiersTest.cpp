@@ -243,7 +243,7 @@ const TierCase kTierCases[] = {
 };
 // clang-format on
 
-class PrizeTierOf : public ::testing::TestWithParam<TierCase> {};
+class PrizeTierOf : public testing::TestWithParam<TierCase> {};
 
 TEST_P(PrizeTierOf, CountsTheDrawnNumbersTheSetHoldsInAnyOrder)
 {
@@ -253,10 +253,10 @@ TEST_P(PrizeTierOf, CountsTheDrawnNumbersTheSetHoldsInAnyOrder)
     EXPECT_EQ(TierAt(c.game, TierOf(c.set, c.draw, c.game)), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(PrizeTiers, PrizeTierOf, ::testing::ValuesIn(kTierCases), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(PrizeTiers, PrizeTierOf, testing::ValuesIn(kTierCases), test::CaseName);
 
 // A table of sets that hold nothing drawn, but where a case places its own.
-class Ranking : public ::testing::Test {
+class Ranking : public testing::Test {
 protected:
     void Place(std::size_t index, const Set& set) { table_[index] = set; }
     PrizeRanking Rank(Game game, const DrawnNumbers& draw = kDraw) const
@@ -395,7 +395,7 @@ const DrawCase kDrawCases[] = {
 };
 // clang-format on
 
-class DrawFromBoxes : public ::testing::TestWithParam<DrawCase> {};
+class DrawFromBoxes : public testing::TestWithParam<DrawCase> {};
 
 TEST_P(DrawFromBoxes, NeedsSixDifferentNumbersAndABonusApart)
 {
@@ -403,8 +403,7 @@ TEST_P(DrawFromBoxes, NeedsSixDifferentNumbersAndABonusApart)
     EXPECT_EQ(Described(ReadDraw(c.texts)), c.draw);
 }
 
-INSTANTIATE_TEST_SUITE_P(PrizeTiers, DrawFromBoxes, ::testing::ValuesIn(kDrawCases),
-                         test::CaseName);
+INSTANTIATE_TEST_SUITE_P(PrizeTiers, DrawFromBoxes, testing::ValuesIn(kDrawCases), test::CaseName);
 
 }  // namespace
 }  // namespace lotto

@@ -15,7 +15,7 @@
 namespace lotto {
 namespace {
 
-using testing::RandomScript;
+using test::RandomScript;
 
 struct FirstSetCase {
     const char* name;
@@ -28,7 +28,7 @@ std::vector<float> Fractions(std::initializer_list<Number> numbers)
 {
     std::vector<float> out;
     for (Number n : numbers)
-        out.push_back(testing::FractionFor(n));
+        out.push_back(test::FractionFor(n));
     return out;
 }
 
@@ -44,14 +44,14 @@ const FirstSetCase kFirstSetCases[] = {
     {"redrawn_as_often_as_needed", Fractions({9, 9, 9, 9, 9, 8, 8, 8, 7, 6, 5, 4}), {9, 8, 7, 6, 5, 4}, 12},
     {"repeat_of_last_placed_is_redrawn", Fractions({1, 2, 3, 4, 5, 5, 5, 6}), {1, 2, 3, 4, 5, 6}, 8},
     {"fraction_zero_gives_1_largest_gives_49",
-     {0.0f, kLargestBelowOne, testing::FractionFor(2), testing::FractionFor(3),
-      testing::FractionFor(4), testing::FractionFor(5)},
+     {0.0f, kLargestBelowOne, test::FractionFor(2), test::FractionFor(3),
+      test::FractionFor(4), test::FractionFor(5)},
      {1, 49, 2, 3, 4, 5},
      6},
 };
 // clang-format on
 
-class FirstSet : public ::testing::TestWithParam<FirstSetCase> {};
+class FirstSet : public testing::TestWithParam<FirstSetCase> {};
 
 TEST_P(FirstSet, IsDrawnAsScripted)
 {
@@ -66,7 +66,7 @@ TEST_P(FirstSet, IsDrawnAsScripted)
     EXPECT_EQ(random.draws, c.drawsForFirstSet + 99 * 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Generator, FirstSet, ::testing::ValuesIn(kFirstSetCases), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(Generator, FirstSet, testing::ValuesIn(kFirstSetCases), test::CaseName);
 
 TEST(Generator, EveryDrawIsPrecededByAReseed)
 {

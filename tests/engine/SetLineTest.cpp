@@ -26,7 +26,7 @@ const SetLineCase kCases[] = {
 };
 // clang-format on
 
-class SetLineText : public ::testing::TestWithParam<SetLineCase> {};
+class SetLineText : public testing::TestWithParam<SetLineCase> {};
 
 TEST_P(SetLineText, IsTwoDigitsAndFiveSpacesPerNumber)
 {
@@ -35,7 +35,7 @@ TEST_P(SetLineText, IsTwoDigitsAndFiveSpacesPerNumber)
     EXPECT_EQ(line.size(), kSetLineLength);
 }
 
-INSTANTIATE_TEST_SUITE_P(SetLine, SetLineText, ::testing::ValuesIn(kCases), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(SetLine, SetLineText, testing::ValuesIn(kCases), test::CaseName);
 
 }  // namespace
 }  // namespace lotto

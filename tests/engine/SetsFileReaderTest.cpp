@@ -23,9 +23,9 @@ void PrintTo(const SetsFileRefusal& r, std::ostream* os)
 namespace {
 
 namespace fs = std::filesystem;
-using testing::SampleFile;
-using testing::SampleFileWithLine;
-using testing::SampleSets;
+using test::SampleFile;
+using test::SampleFileWithLine;
+using test::SampleSets;
 using Kind = SetsFileRefusal::Kind;
 
 const SetTable kSample = SampleSets();
@@ -69,7 +69,7 @@ std::string FirstBytes(const std::string& bytes, std::size_t size)
     return bytes.substr(0, size);
 }
 
-const testing::LineText kOneDigitNumbers = [](const Set& s) { return Joined(s, "  ", "", false); };
+const test::LineText kOneDigitNumbers = [](const Set& s) { return Joined(s, "  ", "", false); };
 
 const std::string kBom = "\xEF\xBB\xBF";
 // The saved file padded with blank lines to the largest size that is read.
@@ -94,9 +94,9 @@ using test::PrintTo;
 const ContentCase kContents[] = {
     // What the program and a text editor write.
     {"as_saved", SampleFile(), kSample},
-    {"lf_line_ends", SampleFile(100, testing::SavedLine, "\n"), kSample},
+    {"lf_line_ends", SampleFile(100, test::SavedLine, "\n"), kSample},
     {"line_ends_mixed",
-     SampleFile(50) + SampleFile(100, testing::SavedLine, "\n").substr(50 * (kSetLineLength + 1)),
+     SampleFile(50) + SampleFile(100, test::SavedLine, "\n").substr(50 * (kSetLineLength + 1)),
      kSample},
     {"last_line_end_missing", WithoutLastLineEnd(SampleFile()), kSample},
     {"trailing_blanks_and_no_last_line_end", WithoutLastLineEnd(SampleFile()) + "  \t ", kSample},
@@ -134,7 +134,7 @@ const ContentCase kContents[] = {
     {"hand_written_without_last_line_end",
      WithoutLastLineEnd(SampleFile(100, kOneDigitNumbers, "\n")), kSample},
     {"saved_lines_with_lf_and_a_short_last_line",
-     WithoutLastLineEnd(SampleFile(99, testing::SavedLine, "\n") +
+     WithoutLastLineEnd(SampleFile(99, test::SavedLine, "\n") +
                         Joined(SampleSets()[99], " ", "", false) + "\n"),
      kSample},
     {"one_short_line_alone", "07     12", BadLine(1)},
@@ -165,7 +165,7 @@ const ContentCase kContents[] = {
     {"byte_order_mark_not_at_the_start", SampleFileWithLine(2, kBom + "07 12 23 31 40 45"),
      BadLine(2)},
     {"blank_line_in_the_middle", SampleFileWithLine(51, ""), BadLine(51)},
-    {"bare_cr_line_ends", SampleFile(100, testing::SavedLine, "\r"), BadLine(1)},
+    {"bare_cr_line_ends", SampleFile(100, test::SavedLine, "\r"), BadLine(1)},
     {"cr_inside_a_line", SampleFileWithLine(12, "07 12 23\r31 40 45"), BadLine(12)},
     {"bad_line_after_one_hundred", SampleFile() + "hello\r\n", BadLine(101)},
     {"bad_line_before_a_wrong_count", SampleFile(2) + "x\r\n" + SampleFile(10), BadLine(3)},
@@ -173,13 +173,13 @@ const ContentCase kContents[] = {
 };
 
 // A fresh folder per test.
-class ReadFolder : public ::testing::Test {
+class ReadFolder : public testing::Test {
 protected:
     test::TempFolder folder_{"lotto-read"};
 };
 
 // Each row through the parser, and through a file on disk.
-class SetsFileContentCase : public ReadFolder, public ::testing::WithParamInterface<ContentCase> {};
+class SetsFileContentCase : public ReadFolder, public testing::WithParamInterface<ContentCase> {};
 
 TEST_P(SetsFileContentCase, GivesTheSetsOrTheFirstFault)
 {
@@ -190,7 +190,7 @@ TEST_P(SetsFileContentCase, GivesTheSetsOrTheFirstFault)
     EXPECT_EQ(ReadSetsFile(path), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(SetsFileReader, SetsFileContentCase, ::testing::ValuesIn(kContents),
+INSTANTIATE_TEST_SUITE_P(SetsFileReader, SetsFileContentCase, testing::ValuesIn(kContents),
                          test::CaseName);
 
 // A file that cannot be read gives no sets, and neither does one past the
@@ -212,7 +212,7 @@ const FileCase kFiles[] = {
      }},
 };
 
-class SetsFileOnDisk : public ReadFolder, public ::testing::WithParamInterface<FileCase> {};
+class SetsFileOnDisk : public ReadFolder, public testing::WithParamInterface<FileCase> {};
 
 TEST_P(SetsFileOnDisk, IsRefusedAsUnreadable)
 {
@@ -220,8 +220,7 @@ TEST_P(SetsFileOnDisk, IsRefusedAsUnreadable)
               SetsFileContent(SetsFileRefusal{Kind::Unreadable, 0}));
 }
 
-INSTANTIATE_TEST_SUITE_P(SetsFileReader, SetsFileOnDisk, ::testing::ValuesIn(kFiles),
-                         test::CaseName);
+INSTANTIATE_TEST_SUITE_P(SetsFileReader, SetsFileOnDisk, testing::ValuesIn(kFiles), test::CaseName);
 
 TEST_F(ReadFolder, GivesBackWhatWasGeneratedAndSaved)
 {

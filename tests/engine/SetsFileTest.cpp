@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kLines = testing::SampleLines();
+const std::vector<std::string> kLines = test::SampleLines();
 
 // Cut at each CR LF, the bytes give back the lines in order, and nothing
 // follows the last one.
@@ -53,14 +53,14 @@ const FormatCase kFormats[] = {
     {"bytes_beyond_ascii_unchanged", {"\xc3\xa9\xff"}, "\xc3\xa9\xff\r\n"},
 };
 
-class Format : public ::testing::TestWithParam<FormatCase> {};
+class Format : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(Format, IsEachLineFollowedByCrLf)
 {
     EXPECT_EQ(SetsFileBytes(GetParam().lines), GetParam().bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(SetsFileBytes, Format, ::testing::ValuesIn(kFormats), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(SetsFileBytes, Format, testing::ValuesIn(kFormats), test::CaseName);
 
 // The save is the format written by the safe replace: the file then holds
 // exactly those bytes, and a path that takes no file reports failure.
@@ -69,7 +69,7 @@ TEST(WriteSetsFile, SavesTheFormatAndReportsAFailure)
     const test::TempFolder folder("lotto-sets");
     const fs::path path = folder / "sets.txt";
     EXPECT_TRUE(WriteSetsFile(path, kLines));
-    EXPECT_EQ(testing::Read(path), SetsFileBytes(kLines));
+    EXPECT_EQ(test::Read(path), SetsFileBytes(kLines));
     EXPECT_FALSE(WriteSetsFile(folder / "no" / "such" / "sets.txt", kLines));
     EXPECT_FALSE(WriteSetsFile(folder.Path(), kLines));
 }

@@ -8,25 +8,25 @@
 namespace lotto {
 namespace {
 
-using testing::EntryRuleCase;
+using test::EntryRuleCase;
 
-class EntryRulesOnTheModel : public ::testing::TestWithParam<EntryRuleCase> {};
+class EntryRulesOnTheModel : public testing::TestWithParam<EntryRuleCase> {};
 
 TEST_P(EntryRulesOnTheModel, LeaveTheBoxesAsExpected)
 {
     const EntryRuleCase& c = GetParam();
     WinningBoxes boxes;
     for (const auto& entry : c.entries) {
-        if (entry.typed != testing::kUnchanged)
+        if (entry.typed != test::kUnchanged)
             boxes.Type(entry.box, entry.typed);
         boxes.EntryRules(entry.box);
     }
     EXPECT_EQ(boxes.Texts(), c.texts);
-    EXPECT_EQ(testing::LockPattern([&](std::size_t k) { return boxes.Locked(k); }), c.locks);
+    EXPECT_EQ(test::LockPattern([&](std::size_t k) { return boxes.Locked(k); }), c.locks);
 }
 
 INSTANTIATE_TEST_SUITE_P(WinningBoxes, EntryRulesOnTheModel,
-                         ::testing::ValuesIn(testing::EntryRuleCases()), test::CaseName);
+                         testing::ValuesIn(test::EntryRuleCases()), test::CaseName);
 
 }  // namespace
 }  // namespace lotto

@@ -68,7 +68,7 @@ const DialogCase kDialogCases[] = {
 };
 // clang-format on
 
-class RealDialog : public ::testing::Test, public ::testing::WithParamInterface<DialogCase> {
+class RealDialog : public testing::Test, public testing::WithParamInterface<DialogCase> {
 protected:
     void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
     void TearDown() override { timers_ = std::make_unique<QObject>(); }
@@ -188,8 +188,7 @@ TEST_P(RealDialog, ShowsTheFilterAsGivenAndReturnsTheTypedPath)
     EXPECT_EQ(other.readAll(), "another file");
 }
 
-INSTANTIATE_TEST_SUITE_P(CommonDialog, RealDialog, ::testing::ValuesIn(kDialogCases),
-                         test::CaseName);
+INSTANTIATE_TEST_SUITE_P(CommonDialog, RealDialog, testing::ValuesIn(kDialogCases), test::CaseName);
 
 // A path through a symbolic link, to a folder or to the file itself, comes
 // back as the user typed it, its links in place: the save applies its own

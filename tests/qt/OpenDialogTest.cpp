@@ -45,7 +45,7 @@ struct Seen {
     bool stayedOpen = false;
 };
 
-class RealOpenDialog : public ::testing::TestWithParam<OpenCase> {
+class RealOpenDialog : public testing::TestWithParam<OpenCase> {
 protected:
     void SetUp() override
     {
@@ -80,7 +80,7 @@ protected:
             return;
         }
         // A missing file gets a warning inside the key press; note it and close it.
-        testing::WhenModalShown<QMessageBox>(
+        test::WhenModalShown<QMessageBox>(
             timers_.get(),
             [&seen](QMessageBox& warning) {
                 seen.warned = true;
@@ -110,8 +110,8 @@ TEST_P(RealOpenDialog, OffersBothFileTypesAndTakesOnlyAnExistingFile)
     dialog.SetFileName(QStringLiteral("left over.txt"));
     dialog.SetFilter(kOpenFilter);
     Seen seen;
-    testing::WhenModalShown<QFileDialog>(timers_.get(),
-                                         [&](QFileDialog& shown) { Answer(shown, c, seen); });
+    test::WhenModalShown<QFileDialog>(timers_.get(),
+                                      [&](QFileDialog& shown) { Answer(shown, c, seen); });
 
     dialog.ShowOpen(nullptr);
     ASSERT_TRUE(seen.shown);
@@ -124,7 +124,7 @@ TEST_P(RealOpenDialog, OffersBothFileTypesAndTakesOnlyAnExistingFile)
               c.taken ? folder_.filePath(QString::fromLatin1(c.typed)) : QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(CommonDialog, RealOpenDialog, ::testing::ValuesIn(kOpenCases),
+INSTANTIATE_TEST_SUITE_P(CommonDialog, RealOpenDialog, testing::ValuesIn(kOpenCases),
                          test::CaseName);
 
 // Told a folder, a file in it and the filter to show first, the dialog opens
@@ -141,7 +141,7 @@ const StartCase kStarts[] = {
     {"name_without_a_dot_under_all_files", "sets", 2, "All files (*.*)"},
 };
 
-class RealOpenDialogStart : public ::testing::TestWithParam<StartCase> {
+class RealOpenDialogStart : public testing::TestWithParam<StartCase> {
 protected:
     void SetUp() override
     {
@@ -175,7 +175,7 @@ TEST_P(RealOpenDialogStart, StartsInTheFolderWithTheFileSelected)
     dialog.SetFilter(kOpenFilter);
     dialog.SetFilterIndex(c.filterIndex);
     StartSeen seen;
-    testing::WhenModalShown<QFileDialog>(timers_.get(), [&](QFileDialog& shown) {
+    test::WhenModalShown<QFileDialog>(timers_.get(), [&](QFileDialog& shown) {
         seen.folder = shown.directory().absolutePath();
         seen.selected = shown.selectedFiles();
         if (auto* name = shown.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
@@ -198,7 +198,7 @@ TEST_P(RealOpenDialogStart, StartsInTheFolderWithTheFileSelected)
     EXPECT_EQ(dialog.FileName(), folder_.filePath(file));
 }
 
-INSTANTIATE_TEST_SUITE_P(CommonDialog, RealOpenDialogStart, ::testing::ValuesIn(kStarts),
+INSTANTIATE_TEST_SUITE_P(CommonDialog, RealOpenDialogStart, testing::ValuesIn(kStarts),
                          test::CaseName);
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include <functional>
 #include <optional>
 
-namespace lotto::testing {
+namespace lotto::test {
 
 struct UserIds {
     uid_t uid;
@@ -86,4 +86,4 @@ inline std::optional<int> RunInChild(const ChildSettings& settings,
     return WEXITSTATUS(status);
 }
 
-}  // namespace lotto::testing
+}  // namespace lotto::test

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-namespace lotto::testing {
+namespace lotto::test {
 
 // The lines of a run drawn from a script that counts 1, 2, ... 49 and round
 // again, as the sets file holds them: six numbers a line, so after 49 lines
@@ -83,4 +83,4 @@ inline QByteArray CountedRunFile(std::size_t first = 0)
     return file;
 }
 
-}  // namespace lotto::testing
+}  // namespace lotto::test

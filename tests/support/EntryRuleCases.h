@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace lotto::testing {
+namespace lotto::test {
 
 // The user goes into `box`, replaces its text with `typed` and leaves it.
 // A null `typed` leaves the box without touching its text.
@@ -96,4 +96,4 @@ inline const std::vector<EntryRuleCase>& EntryRuleCases()
     return cases;
 }
 
-}  // namespace lotto::testing
+}  // namespace lotto::test

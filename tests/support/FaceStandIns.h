@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lotto::testing {
+namespace lotto::test {
 
 // A face the layout names and the family a user gets where it is missing.
 // Neither MS Sans Serif nor Verdana is among the fonts the tests run with
@@ -31,15 +31,15 @@ inline QString FamilyShown(const Face& face)
 }
 
 // Both the family the font asks for and the one Qt matched to draw with.
-inline ::testing::AssertionResult DrawsIn(const QFont& font, const Face& face)
+inline testing::AssertionResult DrawsIn(const QFont& font, const Face& face)
 {
     const QString shown = FamilyShown(face);
     const QString matched = QFontInfo(font).family();
     if (font.family() == shown && matched == shown)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure()
            << "asks for " << font.family().toStdString() << ", drawn in " << matched.toStdString()
            << ", where " << face.asked << " should show as " << shown.toStdString();
 }
 
-}  // namespace lotto::testing
+}  // namespace lotto::test

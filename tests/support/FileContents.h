@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-namespace lotto::testing {
+namespace lotto::test {
 
 // A file's bytes as they are on disk, or nothing when it cannot be opened.
 inline std::optional<std::string> Read(const std::filesystem::path& path)
@@ -29,4 +29,4 @@ inline std::set<std::filesystem::path> NamesIn(const std::filesystem::path& fold
     return names;
 }
 
-}  // namespace lotto::testing
+}  // namespace lotto::test

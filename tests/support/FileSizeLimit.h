@@ -10,7 +10,7 @@
 #include <sys/resource.h>
 #endif
 
-namespace lotto::testing {
+namespace lotto::test {
 
 // While alive, no file of this process may grow beyond `bytes`: a real
 // write failure part-way through a save.
@@ -51,4 +51,4 @@ private:
 };
 #endif
 
-}  // namespace lotto::testing
+}  // namespace lotto::test

@@ -9,7 +9,7 @@
 
 #include <ostream>
 
-namespace lotto::testing {
+namespace lotto::test {
 
 // What the Generate page shows, the sets behind it, the command state and
 // the page on top: all that a save must leave as it found it, and what an
@@ -43,4 +43,4 @@ inline void PrintTo(const GeneratePageState& s, std::ostream* os)
         << s.boxes.join(',').toStdString() << "\", page " << s.page;
 }
 
-}  // namespace lotto::testing
+}  // namespace lotto::test

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace lotto::testing {
+namespace lotto::test {
 
 FileCallScript& Script()
 {
@@ -28,9 +28,9 @@ std::vector<SyncSeen>& SyncsSeen()
     return seen;
 }
 
-}  // namespace lotto::testing
+}  // namespace lotto::test
 
-using lotto::testing::Script;
+using lotto::test::Script;
 
 namespace {
 
@@ -127,11 +127,11 @@ extern "C" int fsync(int fd)
     struct stat facts {};
     const bool ofFolder = ::fstat(fd, &facts) == 0 && S_ISDIR(facts.st_mode);
     if (!Script().watched.empty()) {
-        lotto::testing::SyncSeen seen{ofFolder, {}};
+        lotto::test::SyncSeen seen{ofFolder, {}};
         std::error_code error;
         for (const auto& entry : std::filesystem::directory_iterator(Script().watched, error))
             seen.names.insert(entry.path().filename());
-        lotto::testing::SyncsSeen().push_back(std::move(seen));
+        lotto::test::SyncsSeen().push_back(std::move(seen));
     }
     if (ofFolder ? Script().failFolderSync : Script().failFileSync) {
         errno = EIO;

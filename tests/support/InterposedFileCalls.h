@@ -12,7 +12,7 @@
 #include <set>
 #include <vector>
 
-namespace lotto::testing {
+namespace lotto::test {
 
 struct FileCallScript {
     bool failFileSync = false;      // fsync of anything but a folder fails with EIO
@@ -46,4 +46,4 @@ struct SyncSeen {
 FileCallScript& Script();
 std::vector<SyncSeen>& SyncsSeen();
 
-}  // namespace lotto::testing
+}  // namespace lotto::test

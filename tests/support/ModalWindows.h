@@ -7,7 +7,7 @@
 
 #include <functional>
 
-namespace lotto::testing {
+namespace lotto::test {
 
 // Runs `open`, which is to show a modal window and return once it has closed.
 // From inside the window's display loop `look` gets the window, which is then
@@ -42,4 +42,4 @@ void WhenModalShown(QObject* context, std::function<void(T&)> act, int triesLeft
     });
 }
 
-}  // namespace lotto::testing
+}  // namespace lotto::test

@@ -29,7 +29,7 @@ void PrintTo(const Row& row, std::ostream* os)
 
 namespace detail {
 
-// A row's name, or the names of a ::testing::Combine tuple's rows joined by "_".
+// A row's name, or the names of a testing::Combine tuple's rows joined by "_".
 template <typename Param>
 std::string NameOf(const Param& param)
 {

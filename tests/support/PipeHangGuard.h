@@ -17,7 +17,7 @@
 #include <mutex>
 #include <thread>
 
-namespace lotto::testing {
+namespace lotto::test {
 
 class PipeHangGuard {
 public:
@@ -61,4 +61,4 @@ private:
     std::thread thread_;
 };
 
-}  // namespace lotto::testing
+}  // namespace lotto::test

@@ -7,15 +7,17 @@
 #include <cstddef>
 #include <vector>
 
-namespace lotto::testing {
+namespace lotto::test {
 
-// The fraction that a draw turns into `number`: the middle of its 49th.
+// The fraction that a draw turns into `number`: the middle of its share of
+// the numbers from 1 to kHighestNumber.
 inline float FractionFor(Number number)
 {
-    return (static_cast<float>(number) - 0.5f) / 49.0f;
+    return (static_cast<float>(number) - 0.5f) / static_cast<float>(kHighestNumber);
 }
 
-// Plays the given fractions in order, then counts 1, 2, ... 49, 1, ... so a
+// Plays the given fractions in order, then counts 1, 2, ... kHighestNumber,
+// 1, ... so a
 // whole run can follow a short script. Records how the generator used it.
 class RandomScript final : public RandomSource {
 public:
@@ -44,7 +46,7 @@ public:
         ++draws;
         if (next_ < fractions_.size())
             return fractions_[next_++];
-        const auto counted = static_cast<Number>(fallback_++ % 49 + 1);
+        const auto counted = static_cast<Number>(fallback_++ % kHighestNumber + 1);
         return FractionFor(counted);
     }
 
@@ -59,4 +61,4 @@ private:
     bool reseededSinceLastDraw = false;
 };
 
-}  // namespace lotto::testing
+}  // namespace lotto::test

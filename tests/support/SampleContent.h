@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-namespace lotto::testing {
+namespace lotto::test {
 
 // Content of the size of a sets file at 100 lines, each of 44 bytes with CR
 // LF, no line like another, so that a piece out of place shows.
@@ -25,4 +25,4 @@ inline std::string SampleBytes(std::size_t lineCount)
 inline const std::string kNewBytes = SampleBytes(100);
 inline const std::string kOldContent = "the sets saved last week\r\n";
 
-}  // namespace lotto::testing
+}  // namespace lotto::test

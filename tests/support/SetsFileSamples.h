@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace lotto::testing {
+namespace lotto::test {
 
 // Set k steps through the numbers from k modulo 49 by 11, 12 or 13 (k / 49):
 // six different numbers, single digits among them, unsorted, no two sets alike.
@@ -64,4 +64,4 @@ inline std::string SampleFileWithLine(std::size_t n, const std::string& text)
     return bytes;
 }
 
-}  // namespace lotto::testing
+}  // namespace lotto::test

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace lotto::testing {
+namespace lotto::test {
 
 // The characters a user could put into a box, as UTF-8: every ASCII code
 // point, and characters elsewhere that look like digits, signs, points or
@@ -81,4 +81,4 @@ inline std::string Escaped(const std::string& text)
     return shown + "\"";
 }
 
-}  // namespace lotto::testing
+}  // namespace lotto::test

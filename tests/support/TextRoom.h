@@ -11,7 +11,7 @@
 #include <QStyleOptionTab>
 #include <QTabBar>
 
-namespace lotto::testing {
+namespace lotto::test {
 
 enum class Shape { Label, Button, Tab, NumberBox };
 
@@ -76,4 +76,4 @@ inline int TextFlags(QWidget& control)
     return Qt::AlignCenter | Qt::TextShowMnemonic;
 }
 
-}  // namespace lotto::testing
+}  // namespace lotto::test

@@ -3,6 +3,7 @@
 
 #include "EntryRuleCases.h"
 #include "FormServices.h"
+#include "MenuCommands.h"
 #include "Number.h"
 #include "RandomScript.h"
 #include "TabContainer.h"
@@ -27,12 +28,14 @@
 
 #include <array>
 #include <deque>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace lotto::testing {
+namespace lotto::test {
 
 // A widget's objectName, for messages about where the focus went.
 inline QString Name(const QWidget* widget)
@@ -126,13 +129,21 @@ public:
     int shown = 0;
 };
 
-// The Enabled flags of the commands that follow a generation run, in this
-// order: "Generate!", Save, Export, "Search", then Check Prizes, Print and
-// Copy, which need a full list as Save does.
-using CommandFlags = std::array<bool, 7>;
-// Initial and After New: the list is empty.
-inline constexpr CommandFlags kEmptyListState{true, false, false, false, false, false, false};
-inline constexpr CommandFlags kGeneratedState{false, true, true, true, true, true, true};
+// The Enabled flag of every command, by object name: "Generate!" (cmdGen),
+// "Search" (cmdSearch) and each menu command of kMenuCommands.
+using CommandFlags = std::map<std::string, bool, std::less<>>;
+// The state a list without sets (Initial and After New) or with a run's or
+// a file's sets gives: "Generate!" only without, "Search" and the commands
+// that need a full list only with them, every other command always.
+inline CommandFlags CommandStateFor(bool fullList)
+{
+    CommandFlags flags{{"cmdGen", !fullList}, {"cmdSearch", fullList}};
+    for (const MenuCommand& command : kMenuCommands)
+        flags[std::string(command.name)] = fullList || !command.needsFullList;
+    return flags;
+}
+inline const CommandFlags kEmptyListState = CommandStateFor(false);
+inline const CommandFlags kGeneratedState = CommandStateFor(true);
 
 // A main window with scripted services, built fresh for each test.
 struct WindowWithDoubles {
@@ -174,13 +185,14 @@ struct WindowWithDoubles {
 
     CommandFlags CommandState() const
     {
-        return {cmdGen()->isEnabled(),
-                Action("mnuSave")->isEnabled(),
-                Action("mnuExport")->isEnabled(),
-                cmdSearch()->isEnabled(),
-                Action("mnuPrizes")->isEnabled(),
-                Action("mnuPrint")->isEnabled(),
-                Action("mnuCopy")->isEnabled()};
+        CommandFlags flags{{"cmdGen", cmdGen()->isEnabled()},
+                           {"cmdSearch", cmdSearch()->isEnabled()}};
+        // A command whose action is missing reads as disabled.
+        for (const MenuCommand& command : kMenuCommands) {
+            const QAction* action = Find<QAction>(QString::fromUtf8(command.name));
+            flags[std::string(command.name)] = action && action->isEnabled();
+        }
+        return flags;
     }
     // The list's lines, in list order.
     QStringList ListLines() const
@@ -220,6 +232,27 @@ struct WindowWithDoubles {
         QTest::mouseClick(cmdGen(), Qt::LeftButton);
         SSTab1()->SetCurrentIndex(page);
     }
+    // On "Match numbers", a click into winning box k and its text replaced
+    // by typing (an empty text deletes it); the focus stays in the box, whose
+    // rules have not run yet.
+    void TypeIntoWinningBox(std::size_t k, const QString& text) const
+    {
+        SSTab1()->SetCurrentIndex(1);
+        QLineEdit* box = WinningBox(k);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(box, Qt::Key_Delete);
+        else
+            QTest::keyClicks(box, text);
+    }
+    // A draw typed as a user does, box after box from the first; leaving
+    // each box runs its rules, except the last one's.
+    void TypeDraw(const QStringList& texts) const
+    {
+        for (qsizetype k = 0; k < texts.size(); ++k)
+            TypeIntoWinningBox(static_cast<std::size_t>(k), texts[k]);
+    }
     void ChooseNew() const { QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier); }
     // A mouse click on line `row` of the list.
     void SelectLine(int row) const
@@ -251,4 +284,4 @@ struct WindowWithDoubles {
     std::unique_ptr<frmMain> window;
 };
 
-}  // namespace lotto::testing
+}  // namespace lotto::test

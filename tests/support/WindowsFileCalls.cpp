@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-namespace lotto::testing {
+namespace lotto::test {
 namespace {
 
 FileCallPlan plan;
@@ -134,14 +134,14 @@ int OpenFileHandles()
            static_cast<int>(std::count(fileHandles.begin(), fileHandles.end(), nullptr));
 }
 
-}  // namespace lotto::testing
+}  // namespace lotto::test
 
 // The import-table entries themselves. Constant-initialised, so they hold
 // before any code of the program runs.
 extern "C" {
-decltype(&CreateFileW) __imp_CreateFileW = lotto::testing::PlannedCreateFile;
-decltype(&WriteFile) __imp_WriteFile = lotto::testing::PlannedWriteFile;
-decltype(&FlushFileBuffers) __imp_FlushFileBuffers = lotto::testing::PlannedFlush;
-decltype(&CloseHandle) __imp_CloseHandle = lotto::testing::PlannedClose;
-decltype(&MoveFileExW) __imp_MoveFileExW = lotto::testing::PlannedMove;
+decltype(&CreateFileW) __imp_CreateFileW = lotto::test::PlannedCreateFile;
+decltype(&WriteFile) __imp_WriteFile = lotto::test::PlannedWriteFile;
+decltype(&FlushFileBuffers) __imp_FlushFileBuffers = lotto::test::PlannedFlush;
+decltype(&CloseHandle) __imp_CloseHandle = lotto::test::PlannedClose;
+decltype(&MoveFileExW) __imp_MoveFileExW = lotto::test::PlannedMove;
 }

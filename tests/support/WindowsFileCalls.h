@@ -14,7 +14,7 @@
 #include <cstddef>
 #include <optional>
 
-namespace lotto::testing {
+namespace lotto::test {
 
 struct FileCallPlan {
     // WriteFile takes this many bytes in all, then fails as on a full disk.
@@ -39,4 +39,4 @@ public:
 // Handles that CreateFileW gave out and that are not closed yet.
 int OpenFileHandles();
 
-}  // namespace lotto::testing
+}  // namespace lotto::test

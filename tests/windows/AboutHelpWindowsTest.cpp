@@ -39,7 +39,7 @@ const FrameCase kFrames[] = {
     {"frmHelp", [] { return std::make_unique<frmHelp>(); }, "Help", 4680, 3030},
 };
 
-class WindowFrame : public ::testing::TestWithParam<FrameCase> {
+class WindowFrame : public testing::TestWithParam<FrameCase> {
 protected:
     void SetUp() override
     {
@@ -97,9 +97,9 @@ TEST_P(WindowFrame, ShowsTheHelpIconAtEverySize)
     EXPECT_GT(disc.blue(), disc.red() + 60) << "the disc is blue";
 }
 
-INSTANTIATE_TEST_SUITE_P(AboutAndHelp, WindowFrame, ::testing::ValuesIn(kFrames), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(AboutAndHelp, WindowFrame, testing::ValuesIn(kFrames), test::CaseName);
 
-class AboutWindow : public ::testing::Test {
+class AboutWindow : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -130,7 +130,7 @@ const AboutControlCase kAboutControls[] = {
     {"Picture1", 120, 3000, 855, 1095, false, ""},
 };
 
-class AboutControl : public AboutWindow, public ::testing::WithParamInterface<AboutControlCase> {};
+class AboutControl : public AboutWindow, public testing::WithParamInterface<AboutControlCase> {};
 
 TEST_P(AboutControl, StandsAtItsTwipRectangleInVerdanaAtEveryScale)
 {
@@ -141,7 +141,7 @@ TEST_P(AboutControl, StandsAtItsTwipRectangleInVerdanaAtEveryScale)
     EXPECT_EQ(control->geometry(), QRect(TwipsToPixels(c.left), TwipsToPixels(c.top),
                                          TwipsToPixels(c.width), TwipsToPixels(c.height)));
     const QFont font = control->font();
-    EXPECT_TRUE(testing::DrawsIn(font, testing::kVerdana));
+    EXPECT_TRUE(test::DrawsIn(font, test::kVerdana));
     EXPECT_DOUBLE_EQ(font.pointSizeF(), 9.75);
     EXPECT_EQ(font.weight(), QFont::Normal);
     EXPECT_FALSE(font.italic());
@@ -151,13 +151,13 @@ TEST_P(AboutControl, StandsAtItsTwipRectangleInVerdanaAtEveryScale)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AboutWindow, AboutControl, ::testing::ValuesIn(kAboutControls),
+INSTANTIATE_TEST_SUITE_P(AboutWindow, AboutControl, testing::ValuesIn(kAboutControls),
                          test::CaseName);
 
 TEST_F(AboutWindow, IsWhiteInVerdana)
 {
     EXPECT_EQ(window->palette().color(QPalette::Window), QColor(255, 255, 255));
-    EXPECT_TRUE(testing::DrawsIn(window->font(), testing::kVerdana));
+    EXPECT_TRUE(test::DrawsIn(window->font(), test::kVerdana));
     EXPECT_DOUBLE_EQ(window->font().pointSizeF(), 9.75);
     EXPECT_EQ(window->font().weight(), QFont::Normal);
     const QImage shot = window->grab().toImage();

@@ -24,8 +24,8 @@
 namespace lotto {
 namespace {
 
-using testing::RandomScript;
-using testing::WindowWithDoubles;
+using test::RandomScript;
+using test::WindowWithDoubles;
 
 // Every interface reached from the window's own, child by child, as a
 // screen reader walks it. Controls are known by their object names.
@@ -173,7 +173,7 @@ const AccessibleCase kControls[] = {
 };
 // clang-format on
 
-std::string CaseName(const ::testing::TestParamInfo<AccessibleCase>& info)
+std::string CaseName(const testing::TestParamInfo<AccessibleCase>& info)
 {
     std::string name = info.param.window == M                ? "main_"
                        : info.param.window == A              ? "about_"
@@ -186,7 +186,7 @@ std::string CaseName(const ::testing::TestParamInfo<AccessibleCase>& info)
     return name;
 }
 
-class AccessibleControl : public ::testing::TestWithParam<AccessibleCase> {};
+class AccessibleControl : public testing::TestWithParam<AccessibleCase> {};
 
 TEST_P(AccessibleControl, IsReachedWithItsNameAndRole)
 {
@@ -226,8 +226,7 @@ TEST_P(AccessibleControl, IsReachedWithItsNameAndRole)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Accessibility, AccessibleControl, ::testing::ValuesIn(kControls),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(Accessibility, AccessibleControl, testing::ValuesIn(kControls), CaseName);
 
 // A control a screen reader can move to but that no row describes would be
 // spoken without a name, or with one nobody chose.
@@ -241,7 +240,7 @@ using test::PrintTo;
 const WindowCase kWindows[] = {
     {"main", M}, {"about", A}, {"help", Window::Help}, {"prizes", Window::Prizes}};
 
-class AccessibleWindowTree : public ::testing::TestWithParam<WindowCase> {};
+class AccessibleWindowTree : public testing::TestWithParam<WindowCase> {};
 
 TEST_P(AccessibleWindowTree, EveryControlThatTakesTheFocusHasARow)
 {
@@ -273,7 +272,7 @@ TEST_P(AccessibleWindowTree, EveryControlThatTakesTheFocusHasARow)
         EXPECT_GT(focusable, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Accessibility, AccessibleWindowTree, ::testing::ValuesIn(kWindows),
+INSTANTIATE_TEST_SUITE_P(Accessibility, AccessibleWindowTree, testing::ValuesIn(kWindows),
                          test::CaseName);
 
 // A screen reader reads the ranking as text it can move through but not change.
@@ -288,7 +287,7 @@ TEST(AccessiblePrizesWindow, TextIsReadOnlyAndHoldsTheRanking)
     EXPECT_TRUE(text->text(QAccessible::Value).endsWith("\nWinning sets: 0 of 100"));
 }
 
-class AccessibleMainWindow : public ::testing::Test {
+class AccessibleMainWindow : public testing::Test {
 protected:
     AccessibleMainWindow()
         : window(Window::Main,

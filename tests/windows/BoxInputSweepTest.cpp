@@ -20,14 +20,14 @@
 namespace lotto {
 namespace {
 
-using testing::WindowWithDoubles;
+using test::WindowWithDoubles;
 
 std::string Locks(const WinningBoxes& boxes)
 {
-    return testing::LockPattern([&](std::size_t k) { return boxes.Locked(k); });
+    return test::LockPattern([&](std::size_t k) { return boxes.Locked(k); });
 }
 
-class BoxInputSweep : public ::testing::Test {
+class BoxInputSweep : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -77,14 +77,13 @@ TEST_F(BoxInputSweep, BoxesShowWhatTheRulesGiveForWhatTheyTook)
         PasteAndLeave(k, QString::number(k + 1));
     ASSERT_TRUE(ShowTheModel());
 
-    const std::vector<std::string> texts = testing::SweepTexts();
+    const std::vector<std::string> texts = test::SweepTexts();
     for (std::size_t t = 0; t < texts.size(); ++t) {
         const std::size_t k = t % kWinningBoxCount;
         const QString text = QString::fromUtf8(texts[t]);
         WinningBoxes expected = ui.window->Winning();
         PasteAndLeave(k, text);
-        const std::string where =
-            "box " + std::to_string(k) + ", text " + testing::Escaped(texts[t]);
+        const std::string where = "box " + std::to_string(k) + ", text " + test::Escaped(texts[t]);
         ASSERT_EQ(took, text.left(kWinningBoxMaxLength)) << where;
         expected.Type(k, took.toStdString());
         expected.EntryRules(k);

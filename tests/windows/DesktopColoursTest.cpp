@@ -30,8 +30,8 @@
 namespace lotto {
 namespace {
 
-using testing::Shape;
-using testing::WindowWithDoubles;
+using test::Shape;
+using test::WindowWithDoubles;
 
 // The relative luminance and contrast ratio of the Web Content Accessibility Guidelines.
 double Luminance(const QColor& colour)
@@ -201,7 +201,7 @@ const TextCase kTexts[] = {
 // The window built under one of the desktop palettes, and the application's
 // own palette put back afterwards for the next case.
 template <typename Case>
-class UnderPalette : public ::testing::TestWithParam<std::tuple<DesktopPalette, Case>> {
+class UnderPalette : public testing::TestWithParam<std::tuple<DesktopPalette, Case>> {
 protected:
     void SetUp() override
     {
@@ -283,10 +283,10 @@ protected:
                 return {};
             if (c.shape == Shape::Tab)
                 control = static_cast<TabContainer*>(control)->Strip();
-            const QRect room = testing::TextRoom(*control, c.shape, c.tab);
+            const QRect room = test::TextRoom(*control, c.shape, c.tab);
             const QRect text = QFontMetrics(control->font())
-                                   .boundingRect(room, testing::TextFlags(*control),
-                                                 testing::ShownText(*control, c.shape, c.tab));
+                                   .boundingRect(room, test::TextFlags(*control),
+                                                 test::ShownText(*control, c.shape, c.tab));
             return QRect(control->mapTo(&shown, text.topLeft()), text.size());
         }
         case Kind::Viewport: {
@@ -338,8 +338,7 @@ TEST_P(TextContrast, StandsOutFromItsBackground)
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, TextContrast,
-                         ::testing::Combine(::testing::ValuesIn(kPalettes),
-                                            ::testing::ValuesIn(kTexts)),
+                         testing::Combine(testing::ValuesIn(kPalettes), testing::ValuesIn(kTexts)),
                          test::CaseName);
 
 // A page, shown, in the window around it.
@@ -412,8 +411,7 @@ TEST(PageFaceChange, FollowsTheDesktopPalette)
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, PageFace,
-                         ::testing::Combine(::testing::ValuesIn(kPalettes),
-                                            ::testing::ValuesIn(kPages)),
+                         testing::Combine(testing::ValuesIn(kPalettes), testing::ValuesIn(kPages)),
                          test::CaseName);
 
 }  // namespace

@@ -114,7 +114,7 @@ const IconFileCase kIconFiles[] = {
 };
 // clang-format on
 
-class IconFile : public ::testing::TestWithParam<IconFileCase> {};
+class IconFile : public testing::TestWithParam<IconFileCase> {};
 
 TEST_P(IconFile, HoldsItsSizesAndColourDepths)
 {
@@ -125,7 +125,7 @@ TEST_P(IconFile, HoldsItsSizesAndColourDepths)
     EXPECT_EQ(*images, GetParam().images);
 }
 
-INSTANTIATE_TEST_SUITE_P(Images, IconFile, ::testing::ValuesIn(kIconFiles), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(Images, IconFile, testing::ValuesIn(kIconFiles), test::CaseName);
 
 TEST(Images, FaceIsASmallGreyscaleJpeg)
 {

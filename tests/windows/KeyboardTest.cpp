@@ -20,12 +20,12 @@
 namespace lotto {
 namespace {
 
-using testing::Name;
-using testing::RandomScript;
-using testing::WindowWithDoubles;
+using test::Name;
+using test::RandomScript;
+using test::WindowWithDoubles;
 
 // The main window, shown and active, driven by keys alone.
-class KeyboardWindow : public ::testing::Test {
+class KeyboardWindow : public testing::Test {
 protected:
     explicit KeyboardWindow(RandomScript script = {}) : ui(std::move(script)) {}
 
@@ -95,7 +95,7 @@ const PageKeyCase kPageKeys[] = {
     {"left_arrow_on_the_strip", false, 1, "strip", Qt::Key_Left, Qt::NoModifier},
 };
 
-class PageKey : public KeyboardWindow, public ::testing::WithParamInterface<PageKeyCase> {};
+class PageKey : public KeyboardWindow, public testing::WithParamInterface<PageKeyCase> {};
 
 TEST_P(PageKey, SwitchesPagesAndKeepsTheFocusInSight)
 {
@@ -122,7 +122,7 @@ TEST_P(PageKey, SwitchesPagesAndKeepsTheFocusInSight)
         << Name(QApplication::focusWidget()).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Keyboard, PageKey, ::testing::ValuesIn(kPageKeys), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(Keyboard, PageKey, testing::ValuesIn(kPageKeys), test::CaseName);
 
 // Alt, then the keys: what the menus run with no mouse at all.
 struct MenuKeysCase {
@@ -150,7 +150,7 @@ const MenuKeysCase kMenuKeys[] = {
 };
 // clang-format on
 
-class MenuKeys : public KeyboardWindow, public ::testing::WithParamInterface<MenuKeysCase> {};
+class MenuKeys : public KeyboardWindow, public testing::WithParamInterface<MenuKeysCase> {};
 
 TEST_P(MenuKeys, RunTheirEntry)
 {
@@ -164,7 +164,7 @@ TEST_P(MenuKeys, RunTheirEntry)
                          [&triggered, action] { triggered << action->objectName(); });
     }
     QString opened;
-    testing::WhileModal(
+    test::WhileModal(
         [&] {
             Alt();
             for (Qt::Key key : c.keys)
@@ -192,7 +192,7 @@ TEST_F(KeyboardWindow, OnlyAltAloneLeadsIntoTheMenus)
     EXPECT_EQ(bar->activeAction()->text(), "File");
 }
 
-INSTANTIATE_TEST_SUITE_P(Keyboard, MenuKeys, ::testing::ValuesIn(kMenuKeys), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(Keyboard, MenuKeys, testing::ValuesIn(kMenuKeys), test::CaseName);
 
 class KeyboardRun : public KeyboardWindow {
 protected:

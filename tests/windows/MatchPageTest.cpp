@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "EntryRuleCases.h"
+#include "MatchPage.h"
+#include "MatchSearch.h"
 #include "NamedCases.h"
 #include "TabContainer.h"
 #include "WindowDoubles.h"
@@ -20,18 +22,19 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace lotto {
 namespace {
 
-using testing::Entry;
-using testing::EntryRuleCase;
-using testing::WindowWithDoubles;
+using test::Entry;
+using test::EntryRuleCase;
+using test::WindowWithDoubles;
 
 const char* const kProblem = "There was a problem with your numbers, please check them";
 
 // The main window, shown and active, with the "Match numbers" page in front.
-class MatchWindow : public ::testing::Test {
+class MatchWindow : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -66,7 +69,7 @@ protected:
     // which runs no rules of its own.
     void Enter(const Entry& entry)
     {
-        if (entry.typed == testing::kUnchanged)
+        if (entry.typed == test::kUnchanged)
             Click(ui.WinningBox(entry.box));
         else
             TypeInto(entry.box, entry.typed);
@@ -85,7 +88,7 @@ protected:
 
 // The same rows as the engine's own table, typed key by key into the boxes.
 class EntryRulesThroughTheBoxes : public MatchWindow,
-                                  public ::testing::WithParamInterface<EntryRuleCase> {};
+                                  public testing::WithParamInterface<EntryRuleCase> {};
 
 TEST_P(EntryRulesThroughTheBoxes, LeaveTheBoxesAsExpected)
 {
@@ -95,11 +98,11 @@ TEST_P(EntryRulesThroughTheBoxes, LeaveTheBoxesAsExpected)
     EXPECT_EQ(ui.WinningBoxLocks(), c.locks);
     const WinningBoxes& model = ui.window->Winning();
     EXPECT_EQ(model.Texts(), c.texts);
-    EXPECT_EQ(testing::LockPattern([&](std::size_t k) { return model.Locked(k); }), c.locks);
+    EXPECT_EQ(test::LockPattern([&](std::size_t k) { return model.Locked(k); }), c.locks);
 }
 
 INSTANTIATE_TEST_SUITE_P(WinningBoxes, EntryRulesThroughTheBoxes,
-                         ::testing::ValuesIn(testing::EntryRuleCases()), test::CaseName);
+                         testing::ValuesIn(test::EntryRuleCases()), test::CaseName);
 
 // How the focus leaves box 0 after 50 was typed into it, and whether that
 // runs the box's rules, which clear the 50.
@@ -113,7 +116,7 @@ struct FocusPathCase {
 
 using test::PrintTo;
 
-class FocusPath : public MatchWindow, public ::testing::WithParamInterface<FocusPathCase> {
+class FocusPath : public MatchWindow, public testing::WithParamInterface<FocusPathCase> {
 public:
     void PressTab() { QTest::keyClick(Focus(), Qt::Key_Tab); }
     void PressBacktab() { QTest::keyClick(Focus(), Qt::Key_Backtab, Qt::ShiftModifier); }
@@ -170,12 +173,12 @@ const FocusPathCase kFocusPaths[] = {
     {"context_menu_opened", &FocusPath::OpenContextMenu, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(WinningBoxes, FocusPath, ::testing::ValuesIn(kFocusPaths), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(WinningBoxes, FocusPath, testing::ValuesIn(kFocusPaths), test::CaseName);
 
 TEST_F(MatchWindow, RulesOfTheFocusedBoxRunBeforeTheSearchClick)
 {
     ui.Generate();
-    EnterAll(testing::Then(testing::FirstSix(), {{6, "7"}}));
+    EnterAll(test::Then(test::FirstSix(), {{6, "7"}}));
     TypeInto(0, "50");
     Click(ui.cmdSearch());
     EXPECT_EQ(ui.WinningBox(0)->text(), "");
@@ -200,7 +203,7 @@ const TypingCase kTypingCases[] = {
     {"typing_into_a_locked_box", 1, false, "7", "", ".LLLLL."},
 };
 
-class Typing : public MatchWindow, public ::testing::WithParamInterface<TypingCase> {};
+class Typing : public MatchWindow, public testing::WithParamInterface<TypingCase> {};
 
 TEST_P(Typing, KeepsWhatTheBoxTakes)
 {
@@ -218,7 +221,7 @@ TEST_P(Typing, KeepsWhatTheBoxTakes)
     EXPECT_EQ(ui.WinningBoxLocks(), c.locks);
 }
 
-INSTANTIATE_TEST_SUITE_P(WinningBoxes, Typing, ::testing::ValuesIn(kTypingCases), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(WinningBoxes, Typing, testing::ValuesIn(kTypingCases), test::CaseName);
 
 // Tab from the strip through the page and back to the strip; locked boxes
 // take the focus, a disabled "Search" does not.
@@ -238,7 +241,7 @@ const TabOrderCase kTabOrders[] = {
 };
 // clang-format on
 
-class MatchTabOrder : public MatchWindow, public ::testing::WithParamInterface<TabOrderCase> {};
+class MatchTabOrder : public MatchWindow, public testing::WithParamInterface<TabOrderCase> {};
 
 TEST_P(MatchTabOrder, WalksThePageInOrder)
 {
@@ -255,7 +258,7 @@ TEST_P(MatchTabOrder, WalksThePageInOrder)
     EXPECT_EQ(walked, c.order);
 }
 
-INSTANTIATE_TEST_SUITE_P(MatchPage, MatchTabOrder, ::testing::ValuesIn(kTabOrders), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(MatchPage, MatchTabOrder, testing::ValuesIn(kTabOrders), test::CaseName);
 
 // A generated run with the six numbers and the bonus entered.
 class SearchWindow : public MatchWindow {
@@ -264,13 +267,13 @@ protected:
     {
         MatchWindow::SetUp();
         ui.Generate();
-        EnterAll(testing::Then(testing::FirstSix(), {{6, "7"}}));
+        EnterAll(test::Then(test::FirstSix(), {{6, "7"}}));
     }
 };
 
 // The scripted run counts 1, 2, ... 49 and round again, so set s holds the
 // six numbers from 6s + 1 on, taken modulo 49: set 0 is 1 to 6, set 8 is 49
-// and 1 to 5. The report shows one line per set, the file's CR LF as line ends.
+// and 1 to 5. The report shows one line per listed set.
 const QString kReportForOneToSeven = QStringLiteral("There were 6 numbers in set -> 0\n"
                                                     "There were 5 numbers in set -> 8\n"
                                                     "There were 4 numbers in set -> 16\n"
@@ -332,6 +335,42 @@ TEST_F(SearchWindow, ASecondSearchReplacesTheReport)
     EXPECT_EQ(ui.lblResults()->text(), "Search Results: 15 /100 found!");
 }
 
+// The words of a search at its edges: nothing found, and every set found
+// with the highest set counted from 0.
+struct SearchWordsCase {
+    const char* name;
+    std::vector<ListedSet> listed;
+    QString lastLine;
+    QString summary;
+};
+
+const SearchWordsCase kSearchWords[] = {
+    {"nothing_found", {}, QString(), QStringLiteral("Search Results: 0 /100 found!")},
+    {"every_set_found",
+     [] {
+         std::vector<ListedSet> every;
+         for (std::size_t s = 0; s < kSetCount; ++s)
+             every.push_back({s, 7});
+         return every;
+     }(),
+     QStringLiteral("There were 7 numbers in set -> 99"),
+     QStringLiteral("Search Results: 100 /100 found!")},
+};
+
+class SearchWords : public testing::TestWithParam<SearchWordsCase> {};
+
+TEST_P(SearchWords, NameEachListedSetAndTheCount)
+{
+    const SearchWordsCase& c = GetParam();
+    const QString report = SearchReportText({c.listed});
+    EXPECT_EQ(report.count(QLatin1Char('\n')), qsizetype(c.listed.size()));
+    EXPECT_EQ(report.split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(int(c.listed.size()) - 1),
+              c.lastLine);
+    EXPECT_EQ(SearchSummaryText({c.listed}), c.summary);
+}
+
+INSTANTIATE_TEST_SUITE_P(Search, SearchWords, testing::ValuesIn(kSearchWords), test::CaseName);
+
 // An empty box stops the search with the message, before anything changes.
 struct EmptyBoxCase {
     const char* name;
@@ -344,7 +383,7 @@ const EmptyBoxCase kEmptyBoxes[] = {
     {"bonus_empty", kBonusBox},
 };
 
-class EmptyBoxSearch : public SearchWindow, public ::testing::WithParamInterface<EmptyBoxCase> {};
+class EmptyBoxSearch : public SearchWindow, public testing::WithParamInterface<EmptyBoxCase> {};
 
 TEST_P(EmptyBoxSearch, ShowsTheErrorAndKeepsReportAndSummary)
 {
@@ -362,7 +401,7 @@ TEST_P(EmptyBoxSearch, ShowsTheErrorAndKeepsReportAndSummary)
     EXPECT_EQ(ui.lblResults()->text(), summary);
 }
 
-INSTANTIATE_TEST_SUITE_P(Search, EmptyBoxSearch, ::testing::ValuesIn(kEmptyBoxes), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(Search, EmptyBoxSearch, testing::ValuesIn(kEmptyBoxes), test::CaseName);
 
 }  // namespace
 }  // namespace lotto

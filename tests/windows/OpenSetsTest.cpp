@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "GeneratePageState.h"
+#include "MatchPage.h"
 #include "MatchSearch.h"
 #include "NamedCases.h"
 #include "Program.h"
@@ -27,13 +28,13 @@
 namespace lotto {
 namespace {
 
-using testing::GeneratePageState;
-using testing::GeneratePageStateOf;
-using testing::kGeneratedState;
-using testing::SampleFile;
-using testing::SampleFileWithLine;
-using testing::SampleSets;
-using testing::WindowWithDoubles;
+using test::GeneratePageState;
+using test::GeneratePageStateOf;
+using test::kGeneratedState;
+using test::SampleFile;
+using test::SampleFileWithLine;
+using test::SampleSets;
+using test::WindowWithDoubles;
 
 const QString kOpenFilter = QStringLiteral("Text files (*.txt)|*.txt|All files (*.*)|*.*");
 const SetTable kSample = SampleSets();
@@ -58,7 +59,7 @@ void PrintTo(const WindowState& s, std::ostream* os)
         << s.winning.join(',').toStdString() << "\"";
 }
 
-class OpenWindow : public ::testing::Test {
+class OpenWindow : public testing::Test {
 public:
     QString At(const QString& name) const { return folder_.filePath(name); }
 
@@ -82,16 +83,12 @@ protected:
 
     void Search() { QTest::mouseClick(ui.cmdSearch(), Qt::LeftButton); }
 
-    // Types a draw into the winning boxes as a user does, box after box,
-    // and leaves the last one; the page shown stays as it was.
+    // Types a draw into the winning boxes and leaves the last one; the page
+    // shown stays as it was.
     void EnterDraw(const QStringList& numbers)
     {
         const int page = ui.SSTab1()->CurrentIndex();
-        ui.SSTab1()->SetCurrentIndex(1);
-        for (int k = 0; k < numbers.size(); ++k) {
-            QTest::mouseClick(ui.WinningBox(k), Qt::LeftButton);
-            QTest::keyClicks(ui.WinningBox(k), numbers[k]);
-        }
+        ui.TypeDraw(numbers);
         QTest::mouseClick(ui.txtResults()->viewport(), Qt::LeftButton);
         ui.SSTab1()->SetCurrentIndex(page);
     }
@@ -176,9 +173,8 @@ TEST_F(OpenWindow, ListsTheFileAsARunWouldAndKeepsTheDrawAndSummary)
     Search();
     const std::optional<SearchResult> result = SearchSets(ui.window->Winning().Texts(), kSample);
     ASSERT_TRUE(result);
-    EXPECT_EQ(ui.txtResults()->toPlainText(),
-              QString::fromStdString(result->report).replace("\r\n", "\n"));
-    EXPECT_EQ(ui.lblResults()->text().toStdString(), result->summary);
+    EXPECT_EQ(ui.txtResults()->toPlainText(), SearchReportText(*result));
+    EXPECT_EQ(ui.lblResults()->text(), SearchSummaryText(*result));
     ui.SelectLine(5);
     QStringList shown;
     for (Number n : kSample[5])
@@ -220,7 +216,7 @@ std::vector<StateCase> StateCases()
     return cases;
 }
 
-class OpenInState : public OpenWindow, public ::testing::WithParamInterface<StateCase> {};
+class OpenInState : public OpenWindow, public testing::WithParamInterface<StateCase> {};
 
 TEST_P(OpenInState, ShowsTheFilesSetsInTheGeneratedState)
 {
@@ -243,7 +239,7 @@ TEST_P(OpenInState, ShowsTheFilesSetsInTheGeneratedState)
     EXPECT_EQ(ui.window->Generator().Sets()[0], (Set{1, 2, 3, 4, 5, 6}));
 }
 
-INSTANTIATE_TEST_SUITE_P(OpenSets, OpenInState, ::testing::ValuesIn(StateCases()), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(OpenSets, OpenInState, testing::ValuesIn(StateCases()), test::CaseName);
 
 // Files that give no sets, and the cancel: nothing changes; one message, or
 // none. The same whether the name comes from the dialog or, at start, from
@@ -263,7 +259,7 @@ struct RefusedRow {
     NamedBy namedBy;
 };
 
-class RefusedOpen : public OpenWindow, public ::testing::WithParamInterface<RefusedRow> {};
+class RefusedOpen : public OpenWindow, public testing::WithParamInterface<RefusedRow> {};
 
 const RefusedCase kRefused[] = {
     {"line_is_wrong",
@@ -332,7 +328,7 @@ TEST_P(RefusedOpen, ChangesNothing)
     EXPECT_EQ(State(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(OpenSets, RefusedOpen, ::testing::ValuesIn(RefusedRows()), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(OpenSets, RefusedOpen, testing::ValuesIn(RefusedRows()), test::CaseName);
 
 // Where the open dialog starts: in the folder of the file last saved or
 // opened in this run, with it selected, under "All files" when "Text files"
@@ -401,7 +397,7 @@ const StartCase kStarts[] = {
      "", "sets.txt", 1},
 };
 
-class OpenDialogStart : public OpenWindow, public ::testing::WithParamInterface<StartCase> {};
+class OpenDialogStart : public OpenWindow, public testing::WithParamInterface<StartCase> {};
 
 TEST_P(OpenDialogStart, IsWhereTheUserLastSavedOrOpened)
 {
@@ -413,7 +409,7 @@ TEST_P(OpenDialogStart, IsWhereTheUserLastSavedOrOpened)
 
     OpenAs(*this, QString());
     ASSERT_EQ(ui.cmDiag.shown.size(), earlier + 1);
-    const testing::DialogShow& open = ui.cmDiag.shown.back();
+    const test::DialogShow& open = ui.cmDiag.shown.back();
     EXPECT_TRUE(open.forOpening);
     const QString folder =
         c.folder ? QDir::cleanPath(At(QString::fromLatin1(c.folder))) : QString();
@@ -424,14 +420,14 @@ TEST_P(OpenDialogStart, IsWhereTheUserLastSavedOrOpened)
 
     // Save's dialog keeps its own start whatever Open did.
     SaveAs(*this, QString());
-    const testing::DialogShow& save = ui.cmDiag.shown.back();
+    const test::DialogShow& save = ui.cmDiag.shown.back();
     EXPECT_FALSE(save.forOpening);
     EXPECT_EQ(save.initDir, QString());
     EXPECT_EQ(save.fileName, QString());
     EXPECT_EQ(save.filterIndex, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(OpenSets, OpenDialogStart, ::testing::ValuesIn(kStarts), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(OpenSets, OpenDialogStart, testing::ValuesIn(kStarts), test::CaseName);
 
 // The program started with a file's name shows its sets once the window is up.
 TEST_F(OpenWindow, ProgramStartedWithAFileShowsItsSets)

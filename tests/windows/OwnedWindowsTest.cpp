@@ -25,15 +25,15 @@
 namespace lotto {
 namespace {
 
-using testing::WhileModal;
-using testing::WindowWithDoubles;
+using test::WhileModal;
+using test::WindowWithDoubles;
 
 std::string Text(const QString& text)
 {
     return text.toStdString();
 }
 
-class OwnedWindows : public ::testing::Test {
+class OwnedWindows : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(ui.ShowActive()); }
 
@@ -110,7 +110,7 @@ const OwnedCase kOwned[] = {
     {"help", "mnuHelp", "frmHelp", "Help"},
 };
 
-class OwnedWindow : public OwnedWindows, public ::testing::WithParamInterface<OwnedCase> {};
+class OwnedWindow : public OwnedWindows, public testing::WithParamInterface<OwnedCase> {};
 
 TEST_P(OwnedWindow, BlocksTheMainWindowAndLeavesItAsItWas)
 {
@@ -154,7 +154,7 @@ TEST_P(OwnedWindow, BlocksTheMainWindowAndLeavesItAsItWas)
     EXPECT_NE(MainWindowState(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(MainWindow, OwnedWindow, ::testing::ValuesIn(kOwned), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(MainWindow, OwnedWindow, testing::ValuesIn(kOwned), test::CaseName);
 
 // Everything a user could see of a window, one line per control.
 std::vector<std::string> Look(const QWidget& window)

@@ -25,14 +25,14 @@
 namespace lotto {
 namespace {
 
-using testing::WindowWithDoubles;
+using test::WindowWithDoubles;
 
 const QString kFailureMessage = QStringLiteral("Can't print the sets, try again");
 const QString kNoPrinterMessage = QStringLiteral(
     "No printer is installed. Add a printer in the system's settings, then try again.");
 const QString kUntouched = QStringLiteral("what the user copied before");
 
-class PrintWindow : public ::testing::Test {
+class PrintWindow : public testing::Test {
 public:
     void SetUp() override
     {
@@ -69,7 +69,7 @@ public:
         QTest::keyClick(ui.window.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     }
 
-    testing::GeneratePageState State() const { return testing::GeneratePageStateOf(ui); }
+    test::GeneratePageState State() const { return test::GeneratePageStateOf(ui); }
 
     QTemporaryDir folder_;
     WindowWithDoubles ui;
@@ -84,7 +84,7 @@ struct StateCase {
 
 using test::PrintTo;
 
-class PrintInState : public PrintWindow, public ::testing::WithParamInterface<StateCase> {};
+class PrintInState : public PrintWindow, public testing::WithParamInterface<StateCase> {};
 
 const StateCase kStates[] = {
     {"window_just_opened", [](PrintWindow&) {}, false},
@@ -119,7 +119,7 @@ TEST_P(PrintInState, OffersPrintAndCopyExactlyWhenSaveIsOffered)
     EXPECT_TRUE(ui.messages.shown.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintSets, PrintInState, ::testing::ValuesIn(kStates), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(PrintSets, PrintInState, testing::ValuesIn(kStates), test::CaseName);
 
 // A print the user cancels, or one that cannot be done: the message only for
 // the failures, and nothing else changes.
@@ -146,7 +146,7 @@ const OutcomeCase kOutcomes[] = {
     {"no_printer_installed", "sets.pdf", false, std::nullopt, true, false, true},
 };
 
-class PrintOutcome : public PrintWindow, public ::testing::WithParamInterface<OutcomeCase> {};
+class PrintOutcome : public PrintWindow, public testing::WithParamInterface<OutcomeCase> {};
 
 TEST_P(PrintOutcome, ShowsTheMessageOnlyWhenThePrintFails)
 {
@@ -165,7 +165,7 @@ TEST_P(PrintOutcome, ShowsTheMessageOnlyWhenThePrintFails)
     ui.printer.answers.push_back(c.pdf ? At(QString::fromUtf8(c.pdf)) : QString());
     QWidget* dialogOwner = nullptr;
     if (c.qtDialog) {
-        testing::WhenModalShown<QPrintDialog>(ui.window.get(), [&](QPrintDialog& dialog) {
+        test::WhenModalShown<QPrintDialog>(ui.window.get(), [&](QPrintDialog& dialog) {
             dialogOwner = dialog.parentWidget();
             QTest::keyClick(&dialog, Qt::Key_Escape);
         });
@@ -191,7 +191,7 @@ TEST_P(PrintOutcome, ShowsTheMessageOnlyWhenThePrintFails)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), kUntouched);
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintSets, PrintOutcome, ::testing::ValuesIn(kOutcomes), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(PrintSets, PrintOutcome, testing::ValuesIn(kOutcomes), test::CaseName);
 
 // Where no printer sets the paper, the page is the paper of the user's
 // region: Letter where it is the common paper, A4 elsewhere.
@@ -264,7 +264,7 @@ const CopyCase kCopies[] = {
     {"sets_opened_from_a_file_with_lf_line_ends", true},
 };
 
-class CopySets : public PrintWindow, public ::testing::WithParamInterface<CopyCase> {};
+class CopySets : public PrintWindow, public testing::WithParamInterface<CopyCase> {};
 
 TEST_P(CopySets, PutsTheSavedFilesBytesOnTheClipboardAsText)
 {
@@ -296,7 +296,7 @@ TEST_P(CopySets, PutsTheSavedFilesBytesOnTheClipboardAsText)
     EXPECT_TRUE(ui.messages.shown.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintSets, CopySets, ::testing::ValuesIn(kCopies), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(PrintSets, CopySets, testing::ValuesIn(kCopies), test::CaseName);
 
 }  // namespace
 }  // namespace lotto

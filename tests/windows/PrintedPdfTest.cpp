@@ -26,7 +26,7 @@
 namespace lotto {
 namespace {
 
-using testing::WindowWithDoubles;
+using test::WindowWithDoubles;
 
 // The print read back as text: one page, the heading, and the 100 rows in
 // two columns, 1 to 50 down the left and 51 to 100 beside them.
@@ -45,7 +45,7 @@ const PaperCase kPapers[] = {
     {"US_Letter_after_a_new_run", QPageSize::Letter, "old sets.txt", true},
 };
 
-class PrintedPdf : public ::testing::TestWithParam<PaperCase> {
+class PrintedPdf : public testing::TestWithParam<PaperCase> {
 protected:
     void SetUp() override
     {
@@ -119,7 +119,7 @@ TEST_P(PrintedPdf, HoldsTheHeadingAndTheHundredRowsInTwoColumnsOnOnePage)
     EXPECT_EQ(order, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintSets, PrintedPdf, ::testing::ValuesIn(kPapers), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(PrintSets, PrintedPdf, testing::ValuesIn(kPapers), test::CaseName);
 
 // Every print of a run looks like the first: the heading and the ordinary
 // numbers black, only the bonus numbers and their marks red. Read from the

@@ -40,11 +40,11 @@
 namespace lotto {
 namespace {
 
-using testing::WhileModal;
-using testing::WindowWithDoubles;
+using test::WhileModal;
+using test::WindowWithDoubles;
 
 // Typed in this order into the boxes; the second as 07.
-const std::vector<const char*> kDrawTexts{"23", "07", "45", "12", "40", "31", "3"};
+const QStringList kDrawTexts{"23", "07", "45", "12", "40", "31", "3"};
 constexpr Set kNoneDrawn{1, 2, 4, 5, 6, 8};
 
 // A run whose sets win in known places, the first and the last line among them.
@@ -63,12 +63,12 @@ SetTable KnownTable()
     return table;
 }
 
-testing::RandomScript ScriptFor(const SetTable& table)
+test::RandomScript ScriptFor(const SetTable& table)
 {
     std::vector<Number> numbers;
     for (const Set& set : table)
         numbers.insert(numbers.end(), set.begin(), set.end());
-    return testing::RandomScript::OfNumbers(numbers);
+    return test::RandomScript::OfNumbers(numbers);
 }
 
 const QString kKnownText = QStringLiteral("Game: Canada: Lotto 6/49\n"
@@ -105,7 +105,7 @@ bool ActiveNow(QWidget& window)
 }
 
 // The main window, shown and active, whose "Generate!" lists the known table.
-class PrizesCommand : public ::testing::Test {
+class PrizesCommand : public testing::Test {
 protected:
     PrizesCommand() : ui(ScriptFor(KnownTable())) {}
 
@@ -114,25 +114,6 @@ protected:
     {
         ui.window.reset();
         QApplication::clipboard()->clear();
-    }
-
-    // Each text typed into its box in turn, as a user clicks into each box;
-    // the focus stays in the last box typed into, whose rules have not run.
-    void TypeIntoBox(std::size_t k, const char* text)
-    {
-        ui.SSTab1()->SetCurrentIndex(1);
-        QLineEdit* box = ui.WinningBox(k);
-        QTest::mouseClick(box, Qt::LeftButton);
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        if (*text)
-            QTest::keyClicks(box, QString::fromLatin1(text));
-        else
-            QTest::keyClick(box, Qt::Key_Delete);
-    }
-    void TypeDraw(const std::vector<const char*>& texts)
-    {
-        for (std::size_t k = 0; k < texts.size(); ++k)
-            TypeIntoBox(k, texts[k]);
     }
 
     // Ctrl+K; the Prizes window's text if it opened, closed again at once.
@@ -156,7 +137,7 @@ protected:
     {
         std::vector<QString> state{
             QString::number(ui.SSTab1()->CurrentIndex()),
-            testing::Name(ui.window->focusWidget()),
+            test::Name(ui.window->focusWidget()),
             QString::number(ui.lstNums()->currentRow()),
             ui.txtResults()->toPlainText(),
             ui.lblResults()->text(),
@@ -181,7 +162,7 @@ protected:
             texts.push_back(line.toStdString());
         return texts;
     }
-    static std::string Name(const QWidget* widget) { return testing::Name(widget).toStdString(); }
+    static std::string Name(const QWidget* widget) { return test::Name(widget).toStdString(); }
 
     WindowWithDoubles ui;
 };
@@ -190,7 +171,7 @@ TEST_F(PrizesCommand, ListsEveryTierByTheLinesOfTheList)
 {
     ui.Generate();
     ui.SelectLine(5);
-    TypeDraw(kDrawTexts);
+    ui.TypeDraw(kDrawTexts);
     QTest::mouseClick(ui.cmdSearch(), Qt::LeftButton);
     ui.WinningBox(6)->setFocus(Qt::MouseFocusReason);
     const std::vector<std::string> before = MainWindowState();
@@ -224,10 +205,10 @@ TEST_F(PrizesCommand, ListsEveryTierByTheLinesOfTheList)
 TEST_F(PrizesCommand, ShowsTheRankingOfTheSetsInTheListNow)
 {
     ui.Generate();
-    TypeDraw(kDrawTexts);
+    ui.TypeDraw(kDrawTexts);
     ASSERT_EQ(PressCtrlK(), kKnownText.toStdString());
     // Another draw over the same list, then another list.
-    TypeIntoBox(6, "8");
+    ui.TypeIntoWinningBox(6, "8");
     const std::optional<DrawnNumbers> draw = ReadDraw(ui.window->Winning().Texts());
     ASSERT_TRUE(draw);
     EXPECT_EQ(PressCtrlK(),
@@ -244,7 +225,7 @@ TEST_F(PrizesCommand, ShowsTheRankingOfTheSetsInTheListNow)
 // again, the focus staying there so its rules have not run.
 struct RefusedCase {
     const char* name;
-    std::vector<const char*> texts;
+    QStringList texts;
     std::size_t againBox;
     const char* againText;  // nullptr: no box typed into again
 };
@@ -264,15 +245,15 @@ const RefusedCase kRefused[] = {
 };
 // clang-format on
 
-class RefusedDraw : public PrizesCommand, public ::testing::WithParamInterface<RefusedCase> {};
+class RefusedDraw : public PrizesCommand, public testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(RefusedDraw, ShowsWhatToTypeAndNoWindow)
 {
     const RefusedCase& c = GetParam();
     ui.Generate();
-    TypeDraw(c.texts);
+    ui.TypeDraw(c.texts);
     if (c.againText)
-        TypeIntoBox(c.againBox, c.againText);
+        ui.TypeIntoWinningBox(c.againBox, c.againText);
     const std::vector<std::string> before = MainWindowState();
 
     EXPECT_EQ(PressCtrlK(), std::nullopt);
@@ -283,7 +264,7 @@ TEST_P(RefusedDraw, ShowsWhatToTypeAndNoWindow)
     EXPECT_EQ(MainWindowState(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(PrizesCommand, RefusedDraw, ::testing::ValuesIn(kRefused), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(PrizesCommand, RefusedDraw, testing::ValuesIn(kRefused), test::CaseName);
 
 // The entry follows "Search" through the command states.
 enum class State { Initial, Generated, AfterNew };
@@ -300,12 +281,12 @@ const StateCase kStates[] = {
     {"after_new", State::AfterNew, false},
 };
 
-class PrizesInState : public PrizesCommand, public ::testing::WithParamInterface<StateCase> {};
+class PrizesInState : public PrizesCommand, public testing::WithParamInterface<StateCase> {};
 
 TEST_P(PrizesInState, IsEnabledExactlyWhenSearchIs)
 {
     const StateCase& c = GetParam();
-    TypeDraw(kDrawTexts);
+    ui.TypeDraw(kDrawTexts);
     if (c.state != State::Initial)
         ui.Generate();
     if (c.state == State::AfterNew)
@@ -318,8 +299,7 @@ TEST_P(PrizesInState, IsEnabledExactlyWhenSearchIs)
     EXPECT_TRUE(ui.messages.shown.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(PrizesCommand, PrizesInState, ::testing::ValuesIn(kStates),
-                         test::CaseName);
+INSTANTIATE_TEST_SUITE_P(PrizesCommand, PrizesInState, testing::ValuesIn(kStates), test::CaseName);
 
 // What the user does in the open window, and whether the window then closes.
 enum class Focus { Close, Text, GameList };
@@ -361,13 +341,13 @@ const InWindowCase kInWindow[] = {
 };
 // clang-format on
 
-class InPrizesWindow : public PrizesCommand, public ::testing::WithParamInterface<InWindowCase> {};
+class InPrizesWindow : public PrizesCommand, public testing::WithParamInterface<InWindowCase> {};
 
 TEST_P(InPrizesWindow, ClosesByCloseEnterOrEscapeOnly)
 {
     const InWindowCase& c = GetParam();
     ui.Generate();
-    TypeDraw(kDrawTexts);
+    ui.TypeDraw(kDrawTexts);
     const std::vector<std::string> before = MainWindowState();
 
     bool open = true;
@@ -410,14 +390,14 @@ TEST_P(InPrizesWindow, ClosesByCloseEnterOrEscapeOnly)
     EXPECT_EQ(MainWindowState(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(PrizesCommand, InPrizesWindow, ::testing::ValuesIn(kInWindow),
+INSTANTIATE_TEST_SUITE_P(PrizesCommand, InPrizesWindow, testing::ValuesIn(kInWindow),
                          test::CaseName);
 
 // Ctrl+K with the game list moved to a game, `steps` items down from the first.
 TEST_F(PrizesCommand, OpensWithTheGameLastChosen)
 {
     ui.Generate();
-    TypeDraw(kDrawTexts);
+    ui.TypeDraw(kDrawTexts);
     auto openChoosing = [&](int steps) {
         std::string opened, chosen;
         WhileModal(
@@ -449,7 +429,7 @@ constexpr DrawnNumbers kAloneDraw{{41, 42, 43, 44, 46, 47}, 48};
 
 // The window alone, for a draw and sets made up by the test, with settings
 // in a file of its own.
-class PrizesWindow : public ::testing::Test {
+class PrizesWindow : public testing::Test {
 protected:
     void Show(const SetTable& sets = {}, const DrawnNumbers& draw = kAloneDraw)
     {

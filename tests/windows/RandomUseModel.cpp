@@ -35,12 +35,12 @@ std::string NameOf(Refusal refusal)
     return kRefusalNames[static_cast<std::size_t>(refusal)];
 }
 
-bool Same(const testing::ShownMessage& a, const testing::ShownMessage& b)
+bool Same(const test::ShownMessage& a, const test::ShownMessage& b)
 {
     return a.prompt == b.prompt && a.title == b.title;
 }
 
-std::string Described(const testing::ShownMessage& message)
+std::string Described(const test::ShownMessage& message)
 {
     return "\"" + message.prompt.toStdString() + "\" " +
            (message.title.isEmpty() ? std::string("with no title")
@@ -59,7 +59,7 @@ std::optional<std::size_t> FigureOf(Refusal refusal)
 
 }  // namespace
 
-Seen Look(const testing::WindowWithDoubles& ui)
+Seen Look(const test::WindowWithDoubles& ui)
 {
     Seen seen;
     seen.page = ui.SSTab1()->CurrentIndex();
@@ -86,8 +86,8 @@ bool FolderModel::Plant()
         return false;
     entries_[QStringLiteral("folder")] = {};
     const std::pair<const char*, std::string> planted[] = {
-        {"too few.txt", testing::SampleFile(kTooFewSetsCount)},
-        {"wrong line.txt", testing::SampleFileWithLine(kWrongLineNumber, "07 12 23 31 40 50")},
+        {"too few.txt", test::SampleFile(kTooFewSetsCount)},
+        {"wrong line.txt", test::SampleFileWithLine(kWrongLineNumber, "07 12 23 31 40 50")},
     };
     for (const auto& [name, bytes] : planted) {
         QFile file(folder.filePath(QString::fromLatin1(name)));
@@ -156,7 +156,7 @@ std::optional<std::string> FolderModel::BrokenSave(const QString& name,
     return std::nullopt;
 }
 
-std::optional<std::string> MessageModel::Broken(Refusal refusal, const testing::ShownMessage& shown)
+std::optional<std::string> MessageModel::Broken(Refusal refusal, const test::ShownMessage& shown)
 {
     if (shown.prompt.isEmpty())
         return NameOf(refusal) + " showed an empty message";

@@ -23,9 +23,9 @@
 
 namespace lotto::random_use {
 
-using testing::CommandFlags;
-using testing::kEmptyListState;
-using testing::kGeneratedState;
+using test::CommandFlags;
+using test::kEmptyListState;
+using test::kGeneratedState;
 
 // What the user can see of the main window, and the window's own model of
 // the winning boxes.
@@ -45,7 +45,7 @@ struct Seen {
     std::size_t dialogs = 0;
 };
 
-Seen Look(const testing::WindowWithDoubles& ui);
+Seen Look(const test::WindowWithDoubles& ui);
 
 // The two files of the folder that are no sets files: too few sets, and a
 // number out of range on one line.
@@ -90,10 +90,10 @@ enum class Refusal { Search, Save, Unreadable, TooFewSets, WrongLine, Prizes };
 // refused with the figure the model knows is wrong in it.
 class MessageModel {
 public:
-    std::optional<std::string> Broken(Refusal refusal, const testing::ShownMessage& shown);
+    std::optional<std::string> Broken(Refusal refusal, const test::ShownMessage& shown);
 
 private:
-    std::map<Refusal, testing::ShownMessage> firstShown_;
+    std::map<Refusal, test::ShownMessage> firstShown_;
 };
 
 }  // namespace lotto::random_use

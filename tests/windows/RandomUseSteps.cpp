@@ -89,7 +89,7 @@ std::string Described(const Step& step)
 {
     std::ostringstream out;
     out << "{Act::" << kActNames[static_cast<int>(step.act)] << ", " << step.arg << ", "
-        << testing::Escaped(step.text) << "}";
+        << test::Escaped(step.text) << "}";
     if (step.act == Act::Key || step.act == Act::About)
         out << " /* " << QKeySequence(kKeys[step.arg]).toString().toStdString() << " */";
     return out.str();
@@ -97,8 +97,8 @@ std::string Described(const Step& step)
 
 std::vector<Step> StepsFor(unsigned seed, std::size_t count)
 {
-    static const std::vector<std::string> characters = testing::SweepCharacters();
-    static const std::vector<std::string> texts = testing::SweepTexts();
+    static const std::vector<std::string> characters = test::SweepCharacters();
+    static const std::vector<std::string> texts = test::SweepTexts();
     const char* const longer[] = {"1234", " 7 ", "49", "-5", "12\n", "4.", "\t3"};
     std::mt19937 random(seed);
     auto below = [&](std::size_t n) { return static_cast<int>(random() % n); };
@@ -204,7 +204,7 @@ std::vector<Step> Joined(std::initializer_list<std::vector<Step>> parts)
     return steps;
 }
 
-StepDriver::StepDriver(testing::WindowWithDoubles& ui, QString folder)
+StepDriver::StepDriver(test::WindowWithDoubles& ui, QString folder)
     : ui_(ui), folder_(std::move(folder))
 {
 }
@@ -241,7 +241,7 @@ void StepDriver::CheckPrizes(const std::function<void()>& open, const std::strin
     bool shown = false;
     {
         QObject context;
-        testing::WhenModalShown<frmPrizes>(&context, [&](frmPrizes& window) {
+        test::WhenModalShown<frmPrizes>(&context, [&](frmPrizes& window) {
             shown = true;
             auto* box = window.findChild<QPlainTextEdit*>(QStringLiteral("txtPrizes"));
             events.prizesText = box ? box->toPlainText() : QString();
@@ -337,7 +337,7 @@ bool StepDriver::Do(const Step& step, StepEvents& events)
         const SaveAnswer answer = kSaveAnswers[step.arg];
         const QString name = NameOf(answer);
         ui_.cmDiag.answers = {name.isEmpty() ? QString() : At(name)};
-        std::optional<testing::FileSizeLimit> limit;
+        std::optional<test::FileSizeLimit> limit;
         if (answer == SaveAnswer::WriteFailsPartWay)
             limit.emplace(1000);
         Press(Qt::CTRL | Qt::Key_S);
@@ -355,8 +355,8 @@ bool StepDriver::Do(const Step& step, StepEvents& events)
     case Act::About: {
         const Seen before = Look(ui_);
         const bool shown =
-            testing::WhileModal([this] { ui_.Action("mnuLotto")->trigger(); },
-                                [&](QWidget&) { InputWhileBlocked(step, before, events); });
+            test::WhileModal([this] { ui_.Action("mnuLotto")->trigger(); },
+                             [&](QWidget&) { InputWhileBlocked(step, before, events); });
         if (!shown)
             events.whileAbout = "About did not wait for its window to close";
         // The window manager gives the activation back to the main window.

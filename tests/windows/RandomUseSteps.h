@@ -122,7 +122,7 @@ struct StepEvents {
 // the window's handle, the dialogs take the answers the step names.
 class StepDriver {
 public:
-    StepDriver(testing::WindowWithDoubles& ui, QString folder);
+    StepDriver(test::WindowWithDoubles& ui, QString folder);
 
     // Runs one step; false when its control is not on the page shown, so
     // the user could not reach it and nothing was done.
@@ -137,7 +137,7 @@ private:
     void InputWhileBlocked(const Step& step, const Seen& before, StepEvents& events);
     QString At(const QString& name) const;
 
-    testing::WindowWithDoubles& ui_;
+    test::WindowWithDoubles& ui_;
     QString folder_;
 };
 

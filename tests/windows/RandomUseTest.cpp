@@ -6,6 +6,7 @@
 // step to step in RandomUseModel; here are the runs and the promises.
 #include "ChosenGame.h"
 #include "EntryRuleCases.h"
+#include "MatchPage.h"
 #include "MatchSearch.h"
 #include "NamedCases.h"
 #include "PrizeTiers.h"
@@ -35,19 +36,38 @@
 namespace lotto::random_use {
 namespace {
 
-using testing::WindowWithDoubles;
+using test::WindowWithDoubles;
 
 constexpr int kSeeds = 50;
 constexpr std::size_t kStepsPerRun = 400;
 
+// One step as the promises read it: what was seen around it, which commands
+// it ran, and what the checks so far found.
+struct StepView {
+    struct Seen {
+        const Step& step;
+        const StepEvents& events;
+        const random_use::Seen& before;
+        const random_use::Seen& after;
+    } seen;
+    bool generateRan = false;
+    bool newRan = false;
+    bool searchRan = false;
+    bool prizesRan = false;
+    // The count of messages shown once the step's refusals are counted.
+    std::size_t expectedMessages = 0;
+    // An Open took the file's sets.
+    bool opened = false;
+};
+
 // The window with scripted services, and the model a run keeps beside it.
-class WindowUse : public ::testing::Test {
+class WindowUse : public testing::Test {
 protected:
     // The window, with the generator drawing the seed's fractions.
     void Start(unsigned seed)
     {
         ASSERT_TRUE(folder_.isValid());
-        ui.emplace(testing::RandomScript(FractionsFor(seed)));
+        ui.emplace(test::RandomScript(FractionsFor(seed)));
         ui->window->show();
         QApplication::setActiveWindow(ui->window.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(ui->window.get()));
@@ -77,10 +97,18 @@ protected:
     // The first broken promise after the step, or nothing.
     std::optional<std::string> Broken(const Step& step, const StepEvents& events,
                                       const Seen& before, const Seen& after);
-    // Checks an Open step against what the file named holds; counts the message it expects.
-    // `opened` tells whether the file's sets were taken.
-    std::optional<std::string> BrokenOpen(const Step& step, const Seen& before, const Seen& after,
-                                          std::size_t& expectedMessages, bool& opened);
+    // The promises, one group each.
+    std::optional<std::string> BrokenCommandState(StepView& v);
+    std::optional<std::string> BrokenWinningBoxes(StepView& v);
+    std::optional<std::string> BrokenList(StepView& v);
+    // Checks an Open step against what the file named holds; counts the
+    // message it expects, and tells whether the file's sets were taken.
+    std::optional<std::string> BrokenOpen(StepView& v);
+    std::optional<std::string> BrokenSetBoxes(StepView& v);
+    std::optional<std::string> BrokenSearch(StepView& v);
+    std::optional<std::string> BrokenPrizes(StepView& v);
+    std::optional<std::string> BrokenSave(StepView& v);
+    std::optional<std::string> BrokenUnasked(StepView& v);
     // Counts the one message a refusal shows and checks it is that refusal's.
     std::optional<std::string> BrokenMessage(Refusal refusal, const char* what, const Seen& after,
                                              std::size_t& expectedMessages);
@@ -116,19 +144,42 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const StepEvents&
 {
     if (events.whileAbout)
         return events.whileAbout;
+    StepView v{.seen = {step, events, before, after},
+               .generateRan = !generateClicks->isEmpty(),
+               .newRan = !newChoices->isEmpty(),
+               .searchRan = !searchClicks->isEmpty(),
+               .prizesRan = !prizesChoices->isEmpty(),
+               .expectedMessages = before.messages};
+    // In this order, so a broken promise is named by the first check it breaks.
+    for (const auto check :
+         {&WindowUse::BrokenCommandState, &WindowUse::BrokenWinningBoxes, &WindowUse::BrokenList,
+          &WindowUse::BrokenOpen, &WindowUse::BrokenSetBoxes, &WindowUse::BrokenSearch,
+          &WindowUse::BrokenPrizes, &WindowUse::BrokenSave, &WindowUse::BrokenUnasked}) {
+        if (auto broken = (this->*check)(v))
+            return broken;
+    }
+    return std::nullopt;
+}
 
-    // The command state is one of the rows, and the list agrees with it.
+// The command state is one of the rows, and the list agrees with it.
+std::optional<std::string> WindowUse::BrokenCommandState(StepView& v)
+{
+    const auto& [step, events, before, after] = v.seen;
     if (after.commands != kEmptyListState && after.commands != kGeneratedState)
         return "the command state is none of the rows";
     const bool generated = after.commands == kGeneratedState;
     if (after.lines.size() != (generated ? 100 : 0))
         return "the list holds " + std::to_string(after.lines.size()) +
                " lines in that command state";
+    return std::nullopt;
+}
 
-    // The boxes show the model, and the model keeps its promises.
+// The winning boxes show the model, and the model keeps its promises.
+std::optional<std::string> WindowUse::BrokenWinningBoxes(StepView& v)
+{
+    const auto& [step, events, before, after] = v.seen;
     if (after.boxTexts != after.model.Texts() ||
-        after.boxLocks !=
-            testing::LockPattern([&](std::size_t k) { return after.model.Locked(k); }))
+        after.boxLocks != test::LockPattern([&](std::size_t k) { return after.model.Locked(k); }))
         return "the winning boxes do not show the window's model";
     for (std::size_t k = 0; k < kWinningBoxCount; ++k) {
         if (after.model.Locked(k) && !after.boxTexts[k].empty())
@@ -149,8 +200,8 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const StepEvents&
         WinningBoxes expected = before.model;
         expected.EntryRules(*left);
         if (after.model.Texts() != expected.Texts() ||
-            testing::LockPattern([&](std::size_t k) { return after.model.Locked(k); }) !=
-                testing::LockPattern([&](std::size_t k) { return expected.Locked(k); }))
+            test::LockPattern([&](std::size_t k) { return after.model.Locked(k); }) !=
+                test::LockPattern([&](std::size_t k) { return expected.Locked(k); }))
             return "leaving winning box " + std::to_string(*left) + " did not run its rules alone";
     } else {
         for (std::size_t k = 0; k < kWinningBoxCount; ++k) {
@@ -162,17 +213,20 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const StepEvents&
         if (after.boxLocks != before.boxLocks)
             return "a lock changed while no winning box was left";
     }
+    return std::nullopt;
+}
 
-    const bool generateRan = !generateClicks->isEmpty();
-    const bool newRan = !newChoices->isEmpty();
-    const bool searchRan = !searchClicks->isEmpty();
-    const bool prizesRan = !prizesChoices->isEmpty();
-    if (generateRan + newRan + searchRan + prizesRan > 1)
-        return "one step ran two commands";
+// One command a step; "Generate!" lists a run, New empties the list, and nothing else but Open
+// changes it.
+std::optional<std::string> WindowUse::BrokenList(StepView& v)
+{
+    const auto& [step, events, before, after] = v.seen;
     const SetTable& table = ui->window->Generator().Sets();
-    counts_["generate"] += generateRan;
-    counts_["new"] += newRan;
-    if (generateRan) {
+    if (v.generateRan + v.newRan + v.searchRan + v.prizesRan > 1)
+        return "one step ran two commands";
+    counts_["generate"] += v.generateRan;
+    counts_["new"] += v.newRan;
+    if (v.generateRan) {
         if (before.commands != kEmptyListState)
             return "\"Generate!\" ran while disabled";
         if (after.commands != kGeneratedState)
@@ -182,22 +236,21 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const StepEvents&
                 return "list line " + std::to_string(s) + " is not the line of set " +
                        std::to_string(s);
         }
-    } else if (after.lines != before.lines && !newRan && step.act != Act::Open) {
+    } else if (after.lines != before.lines && !v.newRan && step.act != Act::Open) {
         return "the list changed without \"Generate!\", New or Open";
     }
-    if (newRan &&
+    if (v.newRan &&
         (after.lines.size() != 0 || !after.report.isEmpty() || after.commands != kEmptyListState))
         return "New left lines, a report or a command state behind";
+    return std::nullopt;
+}
 
-    std::size_t expectedMessages = before.messages;
-    bool opened = false;
-    if (step.act == Act::Open) {
-        if (auto broken = BrokenOpen(step, before, after, expectedMessages, opened))
-            return broken;
-    }
-
-    // The six boxes show the selected set, or the last one shown.
-    if (newRan || opened)
+// The six boxes show the selected set, or the last one shown.
+std::optional<std::string> WindowUse::BrokenSetBoxes(StepView& v)
+{
+    const auto& [step, events, before, after] = v.seen;
+    const SetTable& table = ui->window->Generator().Sets();
+    if (v.newRan || v.opened)
         lastShownNumbers = QStringList(6, QString());
     if (after.selectedRow >= 0) {
         lastShownNumbers.clear();
@@ -206,10 +259,16 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const StepEvents&
     }
     if (after.numbers != lastShownNumbers)
         return "the six boxes do not show the set of the selected line";
+    return std::nullopt;
+}
 
-    // A search shows what SearchSets gives for the boxes as they now are,
-    // or the message with report and summary untouched.
-    if (searchRan) {
+// A search shows what SearchSets gives for the boxes as they now are, or
+// the message with report and summary untouched.
+std::optional<std::string> WindowUse::BrokenSearch(StepView& v)
+{
+    const auto& [step, events, before, after] = v.seen;
+    const SetTable& table = ui->window->Generator().Sets();
+    if (v.searchRan) {
         if (before.commands != kGeneratedState)
             return "a search ran while \"Search\" was disabled";
         std::optional<SearchResult> result;
@@ -217,26 +276,31 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const StepEvents&
             result = SearchSets(after.model.Texts(), table);
         ++counts_[result ? "searches shown" : "searches refused"];
         if (result) {
-            QString report = QString::fromStdString(result->report);
-            report.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-            if (after.report != report || after.summary.toStdString() != result->summary)
+            if (after.report != SearchReportText(*result) ||
+                after.summary != SearchSummaryText(*result))
                 return "the report or summary is not what SearchSets gives";
         } else {
             if (auto broken =
-                    BrokenMessage(Refusal::Search, "a refused search", after, expectedMessages))
+                    BrokenMessage(Refusal::Search, "a refused search", after, v.expectedMessages))
                 return broken;
             if (after.report != before.report || after.summary != before.summary)
                 return "a refused search changed the report or summary";
         }
     }
+    return std::nullopt;
+}
 
-    // Check Prizes shows what the ranking gives for the boxes as they stand,
-    // or its one message, and changes nothing in the main window.
+// Check Prizes shows what the ranking gives for the boxes as they stand, or
+// its one message, and changes nothing in the main window.
+std::optional<std::string> WindowUse::BrokenPrizes(StepView& v)
+{
+    const auto& [step, events, before, after] = v.seen;
+    const SetTable& table = ui->window->Generator().Sets();
     const bool asksForPrizes = step.act == Act::Prizes ||
                                (step.act == Act::Key && kKeys[step.arg] == (Qt::CTRL | Qt::Key_K));
-    if (asksForPrizes && prizesRan != (before.commands == kGeneratedState))
+    if (asksForPrizes && v.prizesRan != (before.commands == kGeneratedState))
         return "Check Prizes did not run exactly when it was enabled";
-    if (prizesRan) {
+    if (v.prizesRan) {
         const std::optional<DrawnNumbers> draw = ReadDraw(before.model.Texts());
         ++counts_[draw ? "prizes shown" : "prizes refused"];
         if (draw) {
@@ -255,7 +319,7 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const StepEvents&
             if (events.prizesText)
                 return "the Prizes window opened for boxes that make no draw";
             if (auto broken =
-                    BrokenMessage(Refusal::Prizes, "refused prizes", after, expectedMessages))
+                    BrokenMessage(Refusal::Prizes, "refused prizes", after, v.expectedMessages))
                 return broken;
         }
         if (after.lines != before.lines || after.selectedRow != before.selectedRow ||
@@ -269,9 +333,14 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const StepEvents&
     }
     if (ReadChosenGame(ui->settings) != keptGame_)
         return "the settings do not hold the game last chosen";
+    return std::nullopt;
+}
 
-    // A save writes the list's lines, or shows its message and leaves every
-    // file as it was.
+// A save writes the list's lines, or shows its message and leaves every
+// file as it was.
+std::optional<std::string> WindowUse::BrokenSave(StepView& v)
+{
+    const auto& [step, events, before, after] = v.seen;
     if (step.act == Act::Save) {
         const bool enabled = before.commands == kGeneratedState;
         if (after.dialogs != before.dialogs + (enabled ? 1 : 0))
@@ -282,7 +351,7 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const StepEvents&
                            answer == SaveAnswer::WriteFailsPartWay;
         if (enabled && fails) {
             if (auto broken =
-                    BrokenMessage(Refusal::Save, "a failed save", after, expectedMessages))
+                    BrokenMessage(Refusal::Save, "a failed save", after, v.expectedMessages))
                 return broken;
         }
         if (enabled)
@@ -294,12 +363,19 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const StepEvents&
         if (auto broken = files_.Broken())
             return broken;
     }
-    if (after.messages != expectedMessages)
+    return std::nullopt;
+}
+
+// No message, report, summary or page change that no step asked for.
+std::optional<std::string> WindowUse::BrokenUnasked(StepView& v)
+{
+    const auto& [step, events, before, after] = v.seen;
+    if (after.messages != v.expectedMessages)
         return "a message was shown without a refused search, a failed save, a refused open or "
                "refused prizes";
-    if (after.report != before.report && !searchRan && !newRan && step.act != Act::Open)
+    if (after.report != before.report && !v.searchRan && !v.newRan && step.act != Act::Open)
         return "the report changed without a search, New or Open";
-    if (after.summary != before.summary && !searchRan)
+    if (after.summary != before.summary && !v.searchRan)
         return "the summary changed without a search";
 
     const bool switchesPage = step.act == Act::ClickTab ||
@@ -309,10 +385,11 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const StepEvents&
     return std::nullopt;
 }
 
-std::optional<std::string> WindowUse::BrokenOpen(const Step& step, const Seen& before,
-                                                 const Seen& after, std::size_t& expectedMessages,
-                                                 bool& opened)
+std::optional<std::string> WindowUse::BrokenOpen(StepView& v)
 {
+    const auto& [step, events, before, after] = v.seen;
+    if (step.act != Act::Open)
+        return std::nullopt;
     // Open is enabled in every state, so the dialog always shows; it writes no file.
     if (after.dialogs != before.dialogs + 1)
         return "Open did not show its dialog once";
@@ -334,7 +411,7 @@ std::optional<std::string> WindowUse::BrokenOpen(const Step& step, const Seen& b
     }
     if (refusal) {
         ++counts_["opens refused"];
-        if (auto broken = BrokenMessage(*refusal, "a refused open", after, expectedMessages))
+        if (auto broken = BrokenMessage(*refusal, "a refused open", after, v.expectedMessages))
             return broken;
     }
     if (refusal || answer == OpenAnswer::Cancel) {
@@ -347,7 +424,7 @@ std::optional<std::string> WindowUse::BrokenOpen(const Step& step, const Seen& b
     }
 
     // The lines the list held when the file was saved are the list again.
-    opened = true;
+    v.opened = true;
     ++counts_["opens read"];
     if (after.lines != *saved)
         return "the list does not hold the lines of the file opened";
@@ -393,7 +470,7 @@ void WindowUse::Run(const std::vector<Step>& steps, const std::string& replay)
     std::cout << ", boxes open " << std::count(locks.begin(), locks.end(), '.') << "\n";
 }
 
-class RandomUse : public WindowUse, public ::testing::WithParamInterface<int> {};
+class RandomUse : public WindowUse, public testing::WithParamInterface<int> {};
 
 TEST_P(RandomUse, KeepsEveryPromiseAfterEveryStep)
 {
@@ -403,7 +480,7 @@ TEST_P(RandomUse, KeepsEveryPromiseAfterEveryStep)
         "replay: --gtest_filter=*RandomUse*/seed_" + std::to_string(seed));
 }
 
-INSTANTIATE_TEST_SUITE_P(MainWindow, RandomUse, ::testing::Range(1, kSeeds + 1),
+INSTANTIATE_TEST_SUITE_P(MainWindow, RandomUse, testing::Range(1, kSeeds + 1),
                          [](const auto& info) { return "seed_" + std::to_string(info.param); });
 
 // Runs kept as fixed cases, in the form a failing random run prints.
@@ -497,7 +574,7 @@ const FixedRun kFixedRuns[] = {
               {Act::ClickSearch, 0, {}}}})},
 };
 
-class FixedUse : public WindowUse, public ::testing::WithParamInterface<FixedRun> {};
+class FixedUse : public WindowUse, public testing::WithParamInterface<FixedRun> {};
 
 TEST_P(FixedUse, KeepsEveryPromiseAfterEveryStep)
 {
@@ -505,7 +582,7 @@ TEST_P(FixedUse, KeepsEveryPromiseAfterEveryStep)
     Run(GetParam().steps, std::string("fixed run ") + GetParam().name);
 }
 
-INSTANTIATE_TEST_SUITE_P(MainWindow, FixedUse, ::testing::ValuesIn(kFixedRuns), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(MainWindow, FixedUse, testing::ValuesIn(kFixedRuns), test::CaseName);
 
 }  // namespace
 }  // namespace lotto::random_use

@@ -33,7 +33,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 namespace lotto {
 namespace {
 
-using testing::WindowWithDoubles;
+using test::WindowWithDoubles;
 
 // Bytes handed out by the allocator and not yet freed. AddressSanitizer keeps
 // freed blocks aside for a while, so there only its own count is right.
@@ -94,7 +94,7 @@ void GenerateThenNew(WindowWithDoubles& ui)
 void OpenAndCloseAbout(WindowWithDoubles& ui)
 {
     const bool shown =
-        testing::WhileModal([&] { ui.Find<QAction>("mnuLotto")->trigger(); }, [](QWidget&) {});
+        test::WhileModal([&] { ui.Find<QAction>("mnuLotto")->trigger(); }, [](QWidget&) {});
     ASSERT_TRUE(shown);
     // Closed windows are deleted from the event loop.
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -105,7 +105,7 @@ const RepeatCase kRepeats[] = {
     {"about_opened_and_closed_100_times", 5, 100, OpenAndCloseAbout},
 };
 
-class RepeatedUse : public ::testing::TestWithParam<RepeatCase> {
+class RepeatedUse : public testing::TestWithParam<RepeatCase> {
 protected:
     void SetUp() override { ASSERT_TRUE(ui.ShowActive()); }
 
@@ -140,7 +140,7 @@ TEST_P(RepeatedUse, LeavesTheProgramNoBigger)
     EXPECT_TRUE(NoLostMemory());
 }
 
-INSTANTIATE_TEST_SUITE_P(MainWindow, RepeatedUse, ::testing::ValuesIn(kRepeats), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(MainWindow, RepeatedUse, testing::ValuesIn(kRepeats), test::CaseName);
 
 }  // namespace
 }  // namespace lotto

@@ -30,12 +30,12 @@
 namespace lotto {
 namespace {
 
-using testing::CountedRunFile;
-using testing::FileSizeLimit;
+using test::CountedRunFile;
+using test::FileSizeLimit;
 #ifndef _WIN32
-using testing::PipeHangGuard;
+using test::PipeHangGuard;
 #endif
-using testing::WindowWithDoubles;
+using test::WindowWithDoubles;
 
 const QString kSaveFilter = QStringLiteral("Text files (*.txt)|*.txt");
 const QString kExportFilter = QStringLiteral("Web Page (*.htm)|*htm");
@@ -43,9 +43,9 @@ const QString kFailureMessage = QStringLiteral("Can't save that file, try again"
 const QByteArray kOldContent = "the sets saved last week\r\n";
 
 // Everything a save must leave as it found it.
-using WindowState = testing::GeneratePageState;
+using WindowState = test::GeneratePageState;
 
-class SaveWindow : public ::testing::Test {
+class SaveWindow : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -97,7 +97,7 @@ protected:
         ui.Action("mnuExport")->trigger();
     }
 
-    WindowState State() const { return testing::GeneratePageStateOf(ui); }
+    WindowState State() const { return test::GeneratePageStateOf(ui); }
 
     QTemporaryDir folder_;
     WindowWithDoubles ui;
@@ -114,7 +114,7 @@ TEST_F(SaveWindow, WritesTheListsLinesWithCrLfAndChangesNothingOnScreen)
 
     Save(At("sets.txt"));
     const QByteArray bytes = Read(At("sets.txt")).value_or("missing");
-    EXPECT_EQ(bytes, CountedRunFile().left(99 * testing::kCountedLineSize) +
+    EXPECT_EQ(bytes, CountedRunFile().left(99 * test::kCountedLineSize) +
                          "01     02     03     04     05     06     \r\n");
     EXPECT_TRUE(ui.messages.shown.empty());
     ASSERT_EQ(ui.cmDiag.shown.size(), 1u);
@@ -145,7 +145,7 @@ const NameCase kNames[] = {
 #endif
 };
 
-class SaveToName : public SaveWindow, public ::testing::WithParamInterface<NameCase> {};
+class SaveToName : public SaveWindow, public testing::WithParamInterface<NameCase> {};
 
 TEST_P(SaveToName, LeavesOneCopyOfTheLinesUnderThatName)
 {
@@ -160,11 +160,11 @@ TEST_P(SaveToName, LeavesOneCopyOfTheLinesUnderThatName)
     EXPECT_EQ(NamesInFolder(), QStringList{name});
     EXPECT_TRUE(ui.messages.shown.empty());
     // Each save starts the dialog without the last name.
-    for (const testing::DialogShow& shown : ui.cmDiag.shown)
+    for (const test::DialogShow& shown : ui.cmDiag.shown)
         EXPECT_EQ(shown.fileName, QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(SaveSets, SaveToName, ::testing::ValuesIn(kNames), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(SaveSets, SaveToName, testing::ValuesIn(kNames), test::CaseName);
 
 // Saves that cannot be done, and the cancel: the message once (none for the
 // cancel), the old file intact, no new file, the window as it was, and a save
@@ -207,7 +207,7 @@ const FailureCase kFailures[] = {
 };
 // clang-format on
 
-class FailedSave : public SaveWindow, public ::testing::WithParamInterface<FailureCase> {};
+class FailedSave : public SaveWindow, public testing::WithParamInterface<FailureCase> {};
 
 TEST_P(FailedSave, ShowsTheMessageOnceUnlessCancelledAndLeavesEverythingAsItWas)
 {
@@ -271,7 +271,7 @@ TEST_P(FailedSave, ShowsTheMessageOnceUnlessCancelledAndLeavesEverythingAsItWas)
     EXPECT_EQ(ui.cmDiag.shown[1].fileName, QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(SaveSets, FailedSave, ::testing::ValuesIn(kFailures), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(SaveSets, FailedSave, testing::ValuesIn(kFailures), test::CaseName);
 
 TEST_F(SaveWindow, AfterNewAndASecondRunWritesTheSecondRunsLines)
 {
@@ -302,7 +302,7 @@ const ExportCase kExports[] = {
     {"folder_given_as_the_path_is_silent", QStringLiteral("folder"), false, false},
 };
 
-class ExportSets : public SaveWindow, public ::testing::WithParamInterface<ExportCase> {};
+class ExportSets : public SaveWindow, public testing::WithParamInterface<ExportCase> {};
 
 TEST_P(ExportSets, MakesAnEmptyFileAndShowsNothing)
 {
@@ -330,7 +330,7 @@ TEST_P(ExportSets, MakesAnEmptyFileAndShowsNothing)
     EXPECT_EQ(State(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(SaveSets, ExportSets, ::testing::ValuesIn(kExports), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(SaveSets, ExportSets, testing::ValuesIn(kExports), test::CaseName);
 
 }  // namespace
 }  // namespace lotto

@@ -26,9 +26,9 @@
 namespace lotto {
 namespace {
 
-using testing::Shape;
-using testing::TextRoom;
-using testing::WindowWithDoubles;
+using test::Shape;
+using test::TextRoom;
+using test::WindowWithDoubles;
 
 double ScaleFactor()
 {
@@ -36,7 +36,7 @@ double ScaleFactor()
 }
 
 // Both windows with text, shown.
-class Scaling : public ::testing::Test {
+class Scaling : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -90,7 +90,7 @@ const FitCase kFits[] = {
     {"about_credit", true, "Label4", Shape::Label, nullptr, 0},
 };
 
-class TextFit : public Scaling, public ::testing::WithParamInterface<FitCase> {};
+class TextFit : public Scaling, public testing::WithParamInterface<FitCase> {};
 
 TEST_P(TextFit, ShowsWholeInItsControlAtEveryScale)
 {
@@ -118,7 +118,7 @@ TEST_P(TextFit, ShowsWholeInItsControlAtEveryScale)
         texts << static_cast<QLabel*>(control)->text();
     }
     if (c.shape == Shape::Label || c.shape == Shape::NumberBox)
-        flags = testing::TextFlags(*control);
+        flags = test::TextFlags(*control);
 
     const QRect room = TextRoom(*control, c.shape, c.tab);
     const QFontMetrics metrics(control->font());
@@ -131,7 +131,7 @@ TEST_P(TextFit, ShowsWholeInItsControlAtEveryScale)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scaling, TextFit, ::testing::ValuesIn(kFits), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(Scaling, TextFit, testing::ValuesIn(kFits), test::CaseName);
 
 // How wide the drawn text of one line is in a picture of the list: from the
 // leftmost to the rightmost pixel that stands out from the background.

@@ -29,16 +29,16 @@
 namespace lotto {
 namespace {
 
-using testing::Face;
-using testing::kEmptyListState;
-using testing::kGeneratedState;
-using testing::kMsSansSerif;
-using testing::kVerdana;
-using testing::Name;
-using testing::RandomScript;
-using testing::WindowWithDoubles;
+using test::Face;
+using test::kEmptyListState;
+using test::kGeneratedState;
+using test::kMsSansSerif;
+using test::kVerdana;
+using test::Name;
+using test::RandomScript;
+using test::WindowWithDoubles;
 
-class MainWindow : public ::testing::Test {
+class MainWindow : public testing::Test {
 protected:
     explicit MainWindow(RandomScript script = {}) : ui(std::move(script)) {}
 
@@ -63,6 +63,38 @@ TEST_F(MainWindow, OpensInTheInitialState)
     EXPECT_EQ(ui.SSTab1()->CurrentIndex(), 0);
     EXPECT_EQ(QApplication::focusWidget(), ui.SSTab1()->Strip());
 }
+
+// Which menu commands wait for a full list, as a user finds them before and
+// after a run. The command state the other tests compare follows the menu
+// table's column; these rows hold that column to what each command needs.
+struct OfferedCase {
+    const char* name;
+    const char* command;
+    bool needsFullList;
+};
+
+using test::PrintTo;
+
+const OfferedCase kOffered[] = {
+    {"new", "mnuNew", false},      {"open", "mnuOpen", false},
+    {"save", "mnuSave", true},     {"check_prizes", "mnuPrizes", true},
+    {"print", "mnuPrint", true},   {"copy", "mnuCopy", true},
+    {"export", "mnuExport", true}, {"exit", "mnuExit", false},
+    {"about", "mnuLotto", false},  {"help", "mnuHelp", false},
+};
+
+class CommandOffered : public MainWindow, public testing::WithParamInterface<OfferedCase> {};
+
+TEST_P(CommandOffered, OnlyWhenTheListHoldsWhatItNeeds)
+{
+    const OfferedCase& c = GetParam();
+    ASSERT_TRUE(ui.CommandState().contains(c.command)) << "no command " << c.command;
+    EXPECT_EQ(ui.CommandState().at(c.command), !c.needsFullList) << "before a run";
+    ui.Generate();
+    EXPECT_TRUE(ui.CommandState().at(c.command)) << "after a run";
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, CommandOffered, testing::ValuesIn(kOffered), test::CaseName);
 
 TEST_F(MainWindow, GenerateListsTheTableAndSwitchesCommands)
 {
@@ -108,7 +140,7 @@ const HintCase kHints[] = {
      kNewRunHint},
 };
 
-class GenerateHint : public MainWindow, public ::testing::WithParamInterface<HintCase> {};
+class GenerateHint : public MainWindow, public testing::WithParamInterface<HintCase> {};
 
 TEST_P(GenerateHint, ShowsOnlyWhileTheButtonIsGreyed)
 {
@@ -126,7 +158,7 @@ TEST_P(GenerateHint, ShowsOnlyWhileTheButtonIsGreyed)
     QToolTip::hideText();
 }
 
-INSTANTIATE_TEST_SUITE_P(MainWindow, GenerateHint, ::testing::ValuesIn(kHints), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(MainWindow, GenerateHint, testing::ValuesIn(kHints), test::CaseName);
 
 class ViewerWindow : public MainWindow {
 protected:
@@ -177,10 +209,7 @@ const char* const kSummaryOfOneToSeven = "Search Results: 17 /100 found!";
 // The seven boxes filled with 1 to 7, box by box, and "Search" clicked.
 void SearchForOneToSeven(const WindowWithDoubles& ui)
 {
-    for (std::size_t k = 0; k < kWinningBoxCount; ++k) {
-        QTest::mouseClick(ui.WinningBox(k), Qt::LeftButton);
-        QTest::keyClicks(ui.WinningBox(k), QString::number(k + 1));
-    }
+    ui.TypeDraw({"1", "2", "3", "4", "5", "6", "7"});
     QTest::mouseClick(ui.cmdSearch(), Qt::LeftButton);
 }
 
@@ -210,7 +239,7 @@ const NewCase kNewCases[] = {
      kSummaryOfOneToSeven},
 };
 
-class NewRun : public MainWindow, public ::testing::WithParamInterface<NewCase> {
+class NewRun : public MainWindow, public testing::WithParamInterface<NewCase> {
 protected:
     QStringList BoxTexts() const
     {
@@ -266,7 +295,7 @@ TEST_P(NewRun, EmptiesTheListBoxesAndReportAndKeepsTheRest)
     EXPECT_EQ(ui.CommandState(), kGeneratedState);
 }
 
-INSTANTIATE_TEST_SUITE_P(MainWindow, NewRun, ::testing::ValuesIn(kNewCases), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(MainWindow, NewRun, testing::ValuesIn(kNewCases), test::CaseName);
 
 // Keys that must run nothing in a state, told apart by the entry they would run.
 struct InertKeyCase {
@@ -286,7 +315,7 @@ const InertKeyCase kInertKeys[] = {
     {"escape_initial", false, QKeyCombination(Qt::Key_Escape), "cmdGen"},
 };
 
-class InertKey : public MainWindow, public ::testing::WithParamInterface<InertKeyCase> {};
+class InertKey : public MainWindow, public testing::WithParamInterface<InertKeyCase> {};
 
 TEST_P(InertKey, RunsNoCommand)
 {
@@ -305,7 +334,7 @@ TEST_P(InertKey, RunsNoCommand)
     EXPECT_EQ(spy->count(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(MainWindow, InertKey, ::testing::ValuesIn(kInertKeys), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(MainWindow, InertKey, testing::ValuesIn(kInertKeys), test::CaseName);
 
 TEST_F(MainWindow, MenusOfferTheirEntriesButNotTheHiddenOnes)
 {
@@ -343,7 +372,7 @@ const EndCase kEnds[] = {
     {"close_box", [](const WindowWithDoubles& ui) { EXPECT_TRUE(ui.window->close()); }, 0, true},
 };
 
-class Leaving : public MainWindow, public ::testing::WithParamInterface<EndCase> {};
+class Leaving : public MainWindow, public testing::WithParamInterface<EndCase> {};
 
 TEST_P(Leaving, EndsWithoutAQuestion)
 {
@@ -356,7 +385,7 @@ TEST_P(Leaving, EndsWithoutAQuestion)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(MainWindow, Leaving, ::testing::ValuesIn(kEnds), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(MainWindow, Leaving, testing::ValuesIn(kEnds), test::CaseName);
 
 TEST_F(MainWindow, TabWalksTheFirstPageInOrder)
 {
@@ -437,7 +466,7 @@ const PlaceCase kPlaces[] = {
     {"txtResults", 120, 2520, 4935, 6135, kMsSansSerif, 9.75, false},
 };
 
-class ControlPlace : public MainWindow, public ::testing::WithParamInterface<PlaceCase> {};
+class ControlPlace : public MainWindow, public testing::WithParamInterface<PlaceCase> {};
 
 TEST_P(ControlPlace, MatchesItsTwipRectangleAndFontAtEveryScale)
 {
@@ -449,12 +478,12 @@ TEST_P(ControlPlace, MatchesItsTwipRectangleAndFontAtEveryScale)
               QRect(TwipsToPixels(c.left), TwipsToPixels(c.top), TwipsToPixels(c.width),
                     TwipsToPixels(c.height)));
     ui.ShowPageOf(*control);
-    EXPECT_TRUE(testing::DrawsIn(control->font(), c.face));
+    EXPECT_TRUE(test::DrawsIn(control->font(), c.face));
     EXPECT_DOUBLE_EQ(control->font().pointSizeF(), c.points);
     EXPECT_EQ(control->font().bold(), c.bold);
 }
 
-INSTANTIATE_TEST_SUITE_P(MainWindow, ControlPlace, ::testing::ValuesIn(kPlaces), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(MainWindow, ControlPlace, testing::ValuesIn(kPlaces), test::CaseName);
 
 TEST_F(MainWindow, ControlArraysRunInOneRowSixHundredTwipsApartAtEveryScale)
 {

@@ -21,8 +21,8 @@
 namespace lotto {
 namespace {
 
-using testing::WhileModal;
-using testing::WindowWithDoubles;
+using test::WhileModal;
+using test::WindowWithDoubles;
 
 xcb_connection_t* Connection()
 {
@@ -67,7 +67,7 @@ using test::PrintTo;
 
 const OwnedCase kOwned[] = {{"about", "mnuLotto"}, {"help", "mnuHelp"}};
 
-class X11OwnedWindow : public ::testing::TestWithParam<OwnedCase> {
+class X11OwnedWindow : public testing::TestWithParam<OwnedCase> {
 protected:
     void SetUp() override
     {
@@ -112,7 +112,7 @@ TEST_P(X11OwnedWindow, IsANormalWindowOwnedByTheMainWindow)
     EXPECT_TRUE(shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(X11, X11OwnedWindow, ::testing::ValuesIn(kOwned), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(X11, X11OwnedWindow, testing::ValuesIn(kOwned), test::CaseName);
 
 }  // namespace
 }  // namespace lotto
