@@ -24,6 +24,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -43,7 +44,8 @@ using test::PrintTo;
 // end of the program aside.
 struct WindowOnRealServices {
     WindowOnRealServices()
-        : window(std::make_unique<frmMain>(FormServices{random, messages, end, cmDiag, printer}))
+        : window(std::make_unique<frmMain>(
+              FormServices{random, messages, end, cmDiag, printer, settings}))
     {
     }
 
@@ -65,6 +67,10 @@ struct WindowOnRealServices {
     test::EndRecorder end;
     QtCommonDialog cmDiag;
     QtPrintService printer;
+    // A settings file of the test's own, never the user's.
+    QTemporaryDir settingsFolder;
+    QSettings settings{settingsFolder.filePath(QStringLiteral("settings.ini")),
+                       QSettings::IniFormat};
     std::unique_ptr<frmMain> window;
 };
 
