@@ -127,7 +127,7 @@ const ParseCase kCases[] = {
     {"slash_question_mark_is_a_file_here", {"/?"}, Action::OpenWindow, 0, {}, ""},
 };
 
-class ParseCommandLineTest : public ::testing::TestWithParam<ParseCase> {};
+class ParseCommandLineTest : public testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseCommandLineTest, FindsTheActionTheFileAndQtsArguments)
 {
@@ -139,7 +139,7 @@ TEST_P(ParseCommandLineTest, FindsTheActionTheFileAndQtsArguments)
     EXPECT_EQ(line.error, c.error.empty() ? "" : kConsolePrefix + c.error);
 }
 
-INSTANTIATE_TEST_SUITE_P(Posix, ParseCommandLineTest, ::testing::ValuesIn(kCases), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(Posix, ParseCommandLineTest, testing::ValuesIn(kCases), test::CaseName);
 
 // Windows programs answer /? with their help; after "--" it is a name.
 TEST(WindowsCommandLine, TakesSlashQuestionMarkAsHelp)

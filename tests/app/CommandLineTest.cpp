@@ -287,7 +287,7 @@ const OpenedFileCase kOpenedFiles[] = {
     {"testability_after_double_dash", {"--", "-testability"}, "-testability", false},
 };
 
-class OpenedFile : public ::testing::TestWithParam<OpenedFileCase> {
+class OpenedFile : public testing::TestWithParam<OpenedFileCase> {
 protected:
     test::TempFolder folder_{"lotto-command-line"};
 };
@@ -311,7 +311,7 @@ TEST_P(OpenedFile, IsOpenedByItsName)
 {
     const OpenedFileCase& c = GetParam();
     const fs::path file = folder_.Path() / c.file;
-    std::ofstream(file, std::ios::binary) << testing::SampleFile();
+    std::ofstream(file, std::ios::binary) << test::SampleFile();
     const int watch = ::inotify_init1(IN_CLOEXEC);
     ASSERT_GE(watch, 0);
     ASSERT_GE(::inotify_add_watch(watch, file.c_str(), IN_OPEN), 0);
@@ -327,7 +327,7 @@ TEST_P(OpenedFile, IsOpenedByItsName)
     EXPECT_EQ(err.find(kTestabilityTaken) != std::string::npos, c.qtTookTestability) << err;
 }
 
-INSTANTIATE_TEST_SUITE_P(Program, OpenedFile, ::testing::ValuesIn(kOpenedFiles), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(Program, OpenedFile, testing::ValuesIn(kOpenedFiles), test::CaseName);
 
 }  // namespace
 }  // namespace lotto

@@ -130,7 +130,7 @@ const WindowsCase kCases[] = {
      "LottoBallix: only one file can be opened, '-reverse' is one too many\n" + kTryHelp},
 };
 
-class WindowsCommandLine : public ::testing::TestWithParam<WindowsCase> {};
+class WindowsCommandLine : public testing::TestWithParam<WindowsCase> {};
 
 TEST_P(WindowsCommandLine, AnswersWithTheRightTextStreamAndStatus)
 {
@@ -142,7 +142,7 @@ TEST_P(WindowsCommandLine, AnswersWithTheRightTextStreamAndStatus)
     EXPECT_EQ(finished.err, WithCrLf(c.err));
 }
 
-INSTANTIATE_TEST_SUITE_P(Program, WindowsCommandLine, ::testing::ValuesIn(kCases), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(Program, WindowsCommandLine, testing::ValuesIn(kCases), test::CaseName);
 
 }  // namespace
 }  // namespace lotto

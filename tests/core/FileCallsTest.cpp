@@ -278,7 +278,7 @@ const NameClashCase kNameClashes[] = {
     {"unnamed_file_named_after_three_clashes", false, 3},
 };
 
-class NameClash : public FileCalls, public ::testing::WithParamInterface<NameClashCase> {};
+class NameClash : public FileCalls, public testing::WithParamInterface<NameClashCase> {};
 
 TEST_P(NameClash, RenamesTheSavesOwnFile)
 {
@@ -300,10 +300,10 @@ TEST_P(NameClash, RenamesTheSavesOwnFile)
     others.erase("sets.txt");
     ASSERT_EQ(others.size(), static_cast<std::size_t>(c.clashes));
     for (const fs::path& other : others)
-        EXPECT_EQ(Read(folder_ / other), testing::kClashingBytes) << other;
+        EXPECT_EQ(Read(folder_ / other), test::kClashingBytes) << other;
 }
 
-INSTANTIATE_TEST_SUITE_P(SafeReplace, NameClash, ::testing::ValuesIn(kNameClashes), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(SafeReplace, NameClash, testing::ValuesIn(kNameClashes), test::CaseName);
 
 }  // namespace
 }  // namespace lotto

@@ -125,7 +125,7 @@ const StickyCase kStickyCases[] = {
 };
 // clang-format on
 
-class StickyFolder : public ReplaceFolder, public ::testing::WithParamInterface<StickyCase> {
+class StickyFolder : public ReplaceFolder, public testing::WithParamInterface<StickyCase> {
 protected:
     void TearDown() override
     {
@@ -157,7 +157,7 @@ TEST_P(StickyFolder, WritesIntoNoTargetAnotherUserLeftThere)
         ASSERT_EQ(::mknod(path.c_str(), S_IFCHR | c.oldMode, ::makedev(1, 3)), 0);
         break;
     }
-    const uid_t owner = c.owner == Owner::Saver       ? testing::UnprivilegedUser().uid
+    const uid_t owner = c.owner == Owner::Saver       ? test::UnprivilegedUser().uid
                         : c.owner == Owner::OtherUser ? kOtherUser
                                                       : 0;
     if (c.kind != Kind::None) {

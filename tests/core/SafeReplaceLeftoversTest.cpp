@@ -130,7 +130,7 @@ const LeftoverOwnerCase kLeftoverOwners[] = {
 };
 
 class LeftoverOwner : public ReplaceFolder,
-                      public ::testing::WithParamInterface<LeftoverOwnerCase> {};
+                      public testing::WithParamInterface<LeftoverOwnerCase> {};
 
 TEST_P(LeftoverOwner, DecidesWhetherTheLeftoverIsRemoved)
 {
@@ -138,23 +138,23 @@ TEST_P(LeftoverOwner, DecidesWhetherTheLeftoverIsRemoved)
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to give files to two users";
     constexpr uid_t kOtherUser = 4242;
-    const uid_t saver = c.saver == Saver::Root ? 0 : testing::UnprivilegedUser().uid;
+    const uid_t saver = c.saver == Saver::Root ? 0 : test::UnprivilegedUser().uid;
     fs::permissions(folder_.Path(), static_cast<fs::perms>(0777));
     const std::string name = EndedSaveName();
     Put(At(name), kNewBytes.substr(0, 100), 0644);
     const uid_t owner = c.ownedBySaver ? saver : kOtherUser;
     ASSERT_EQ(::chown(At(name).c_str(), owner, owner), 0);
 
-    const testing::ChildSettings settings{.unprivileged = c.saver == Saver::NormalUser,
-                                          .fileSizeLimit = std::nullopt};
-    EXPECT_EQ(testing::SaveInChild(settings, At("sets.txt")), (testing::Outcome{true, false}));
+    const test::ChildSettings settings{.unprivileged = c.saver == Saver::NormalUser,
+                                       .fileSizeLimit = std::nullopt};
+    EXPECT_EQ(test::SaveInChild(settings, At("sets.txt")), (test::Outcome{true, false}));
     std::set<fs::path> expected{"sets.txt"};
     if (!c.removed)
         expected.insert(name);
     EXPECT_EQ(NamesIn(folder_.Path()), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(SafeReplace, LeftoverOwner, ::testing::ValuesIn(kLeftoverOwners),
+INSTANTIATE_TEST_SUITE_P(SafeReplace, LeftoverOwner, testing::ValuesIn(kLeftoverOwners),
                          test::CaseName);
 
 }  // namespace

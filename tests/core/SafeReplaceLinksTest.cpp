@@ -222,14 +222,14 @@ const FolderLinkCase kFolderLinks[] = {
 // clang-format on
 
 class PlantedFolderLink : public ReplaceFolder,
-                          public ::testing::WithParamInterface<FolderLinkCase> {};
+                          public testing::WithParamInterface<FolderLinkCase> {};
 
 TEST_P(PlantedFolderLink, IsFollowedOnlyWhereTheKernelWouldFollowIt)
 {
     const FolderLinkCase& c = GetParam();
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to make a link in another user's name";
-    const uid_t saver = testing::UnprivilegedUser().uid;
+    const uid_t saver = test::UnprivilegedUser().uid;
     constexpr uid_t kOtherUser = 4242;
     const fs::path shared = At("shared");
     const fs::path home = At("home");
@@ -254,7 +254,7 @@ TEST_P(PlantedFolderLink, IsFollowedOnlyWhereTheKernelWouldFollowIt)
     }
     const std::set<fs::path> before = NamesIn(home);
 
-    const std::optional<int> done = testing::RunInChild(kNormalUser, [&] {
+    const std::optional<int> done = test::RunInChild(kNormalUser, [&] {
         return c.command == Command::Save ? ReplaceFileContents(At(c.saved), kNewBytes)
                                           : CreateEmptyFile(At(c.saved));
     });
@@ -276,7 +276,7 @@ TEST_P(PlantedFolderLink, IsFollowedOnlyWhereTheKernelWouldFollowIt)
     EXPECT_EQ(fs::read_symlink(planted), home);
 }
 
-INSTANTIATE_TEST_SUITE_P(SafeReplace, PlantedFolderLink, ::testing::ValuesIn(kFolderLinks),
+INSTANTIATE_TEST_SUITE_P(SafeReplace, PlantedFolderLink, testing::ValuesIn(kFolderLinks),
                          test::CaseName);
 
 }  // namespace

@@ -19,13 +19,13 @@ namespace lotto {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::GiveToUnprivilegedUser;
-using testing::kNewBytes;
-using testing::kNormalUser;
-using testing::kOldContent;
-using testing::Put;
-using testing::Read;
-using testing::ReplaceFolder;
+using test::GiveToUnprivilegedUser;
+using test::kNewBytes;
+using test::kNormalUser;
+using test::kOldContent;
+using test::Put;
+using test::Read;
+using test::ReplaceFolder;
 
 constexpr uid_t kOtherUser = 4242;
 constexpr int kSaves = 1000;
@@ -75,7 +75,7 @@ TEST_F(SwappedTarget, NeverGetsTheSaveIntoTheFileALinkSwappedInNames)
     const pid_t swapper = StartSwapping(trap, spare);
     ASSERT_GT(swapper, 0);
     // How many saves reached the victim; each time it is given its old bytes back.
-    const std::optional<int> reached = testing::RunInChild(kNormalUser, [&] {
+    const std::optional<int> reached = test::RunInChild(kNormalUser, [&] {
         int count = 0;
         for (int save = 0; save < kSaves; ++save) {
             static_cast<void>(ReplaceFileContents(trap, kNewBytes));

@@ -34,14 +34,14 @@ const NameCase kNames[] = {
     {"plain_name", L"sets.txt", false},
 };
 
-class WindowsName : public ::testing::TestWithParam<NameCase> {};
+class WindowsName : public testing::TestWithParam<NameCase> {};
 
 TEST_P(WindowsName, IsSpecialOrAFile)
 {
     EXPECT_EQ(IsSpecialWindowsName(GetParam().fileName), GetParam().special);
 }
 
-INSTANTIATE_TEST_SUITE_P(Win32, WindowsName, ::testing::ValuesIn(kNames), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(Win32, WindowsName, testing::ValuesIn(kNames), test::CaseName);
 
 }  // namespace
 }  // namespace lotto

@@ -227,7 +227,7 @@ std::string FaultOf(const PrintedSets& printed, double width, double height)
 // steps that fall on every side of the sizes where the layout changes.
 TEST(PrintLayoutSweep, KeepsEveryRowOnThePaperAndClearOfTheOthers)
 {
-    const SetTable sets = testing::SampleSets();
+    const SetTable sets = test::SampleSets();
     int laidOut = 0;
     for (double width = 100; width <= 1300; width += 23) {
         for (double height = 60; height <= 1800; height += 29) {

@@ -129,7 +129,7 @@ std::vector<CountCase> CasesOf(Game game, std::span<const CountRow> rows)
     return cases;
 }
 
-class TierByCount : public ::testing::TestWithParam<CountCase> {};
+class TierByCount : public testing::TestWithParam<CountCase> {};
 
 TEST_P(TierByCount, IsTheGamesOwn)
 {
@@ -139,23 +139,23 @@ TEST_P(TierByCount, IsTheGamesOwn)
     EXPECT_EQ(TierAt(c.game, TierFor(c.game, c.row.numbers, c.row.bonus)), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Canada, TierByCount, ::testing::ValuesIn(CasesOf(Game::Canada, kCanada)),
+INSTANTIATE_TEST_SUITE_P(Canada, TierByCount, testing::ValuesIn(CasesOf(Game::Canada, kCanada)),
                          test::CaseName);
 INSTANTIATE_TEST_SUITE_P(CzechRepublic, TierByCount,
-                         ::testing::ValuesIn(CasesOf(Game::CzechRepublic, kCzechRepublic)),
+                         testing::ValuesIn(CasesOf(Game::CzechRepublic, kCzechRepublic)),
                          test::CaseName);
 INSTANTIATE_TEST_SUITE_P(GermanyUntil2013, TierByCount,
-                         ::testing::ValuesIn(CasesOf(Game::GermanyUntil2013, kGermanyUntil2013)),
+                         testing::ValuesIn(CasesOf(Game::GermanyUntil2013, kGermanyUntil2013)),
                          test::CaseName);
 INSTANTIATE_TEST_SUITE_P(HongKong, TierByCount,
-                         ::testing::ValuesIn(CasesOf(Game::HongKong, kHongKong)), test::CaseName);
+                         testing::ValuesIn(CasesOf(Game::HongKong, kHongKong)), test::CaseName);
 INSTANTIATE_TEST_SUITE_P(Singapore, TierByCount,
-                         ::testing::ValuesIn(CasesOf(Game::Singapore, kSingapore)), test::CaseName);
-INSTANTIATE_TEST_SUITE_P(Spain, TierByCount, ::testing::ValuesIn(CasesOf(Game::Spain, kSpain)),
+                         testing::ValuesIn(CasesOf(Game::Singapore, kSingapore)), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(Spain, TierByCount, testing::ValuesIn(CasesOf(Game::Spain, kSpain)),
                          test::CaseName);
 INSTANTIATE_TEST_SUITE_P(UnitedKingdomUntil2015, TierByCount,
-                         ::testing::ValuesIn(CasesOf(Game::UnitedKingdomUntil2015,
-                                                     kUnitedKingdomUntil2015)),
+                         testing::ValuesIn(CasesOf(Game::UnitedKingdomUntil2015,
+                                                   kUnitedKingdomUntil2015)),
                          test::CaseName);
 
 TEST(Games, ListTheirTiersFromTheHighestDownEachOnce)
@@ -200,14 +200,14 @@ const KeyCase kUnknownKeys[] = {
     {"with_a_nul_inside", std::string("czech-sportka\0x", 15)},
 };
 
-class UnknownKey : public ::testing::TestWithParam<KeyCase> {};
+class UnknownKey : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(UnknownKey, NamesNoGame)
 {
     EXPECT_EQ(GameOfKey(GetParam().key), std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, UnknownKey, ::testing::ValuesIn(kUnknownKeys), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(Games, UnknownKey, testing::ValuesIn(kUnknownKeys), test::CaseName);
 
 struct TierCase {
     const char* name;

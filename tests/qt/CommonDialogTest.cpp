@@ -209,8 +209,7 @@ const LinkedPathCase kLinkedPaths[] = {
     {"open_a_link", Asked::Open, "link.txt"},
 };
 
-class LinkedPathDialog : public ::testing::Test,
-                         public ::testing::WithParamInterface<LinkedPathCase> {
+class LinkedPathDialog : public testing::Test, public testing::WithParamInterface<LinkedPathCase> {
 protected:
     void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
     void TearDown() override { timers_ = std::make_unique<QObject>(); }
@@ -232,7 +231,7 @@ TEST_P(LinkedPathDialog, ReturnsThePathWithItsLinks)
     std::filesystem::create_symlink("real/sets.txt", root / "link.txt");
     const QString typed = folder_.filePath(QString::fromUtf8(c.typed));
     bool stayedOpen = false;
-    testing::WhenModalShown<QFileDialog>(timers_.get(), [&](QFileDialog& shown) {
+    test::WhenModalShown<QFileDialog>(timers_.get(), [&](QFileDialog& shown) {
         auto* name = shown.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         if (!name) {
             ADD_FAILURE() << "no file name box";
@@ -260,7 +259,7 @@ TEST_P(LinkedPathDialog, ReturnsThePathWithItsLinks)
 #endif
 }
 
-INSTANTIATE_TEST_SUITE_P(CommonDialog, LinkedPathDialog, ::testing::ValuesIn(kLinkedPaths),
+INSTANTIATE_TEST_SUITE_P(CommonDialog, LinkedPathDialog, testing::ValuesIn(kLinkedPaths),
                          test::CaseName);
 
 }  // namespace

@@ -51,7 +51,7 @@ void PlantClash(int folder, const char* name)
     --Script().nameClashes;
     const int fd = static_cast<int>(
         ::syscall(SYS_openat, folder, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
-    const std::string_view bytes = lotto::testing::kClashingBytes;
+    const std::string_view bytes = lotto::test::kClashingBytes;
     ::syscall(SYS_write, fd, bytes.data(), bytes.size());
     ::syscall(SYS_close, fd);
 }

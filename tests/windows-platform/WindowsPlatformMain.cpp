@@ -18,6 +18,6 @@ int main(int argc, char** argv)
                      qPrintable(QGuiApplication::platformName()));
         return 1;
     }
-    ::testing::InitGoogleTest(&argc, argv);
+    testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -24,6 +24,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -43,7 +44,8 @@ using test::PrintTo;
 // end of the program aside.
 struct WindowOnRealServices {
     WindowOnRealServices()
-        : window(std::make_unique<frmMain>(FormServices{random, messages, end, cmDiag, printer}))
+        : window(std::make_unique<frmMain>(
+              FormServices{random, messages, end, cmDiag, printer, settings}))
     {
     }
 
@@ -60,11 +62,15 @@ struct WindowOnRealServices {
                           Qt::LeftButton);
     }
 
-    testing::RandomScript random;
+    test::RandomScript random;
     QtMessageBoxService messages;
-    testing::EndRecorder end;
+    test::EndRecorder end;
     QtCommonDialog cmDiag;
     QtPrintService printer;
+    // A settings file of the test's own, never the user's.
+    QTemporaryDir settingsFolder;
+    QSettings settings{settingsFolder.filePath(QStringLiteral("settings.ini")),
+                       QSettings::IniFormat};
     std::unique_ptr<frmMain> window;
 };
 
@@ -80,7 +86,7 @@ std::string SavedBytesOf(const frmMain& window)
 
 TEST(WindowsClipboard, CopyGivesOtherProgramsTheSavedFilesBytes)
 {
-    testing::WindowWithDoubles ui;
+    test::WindowWithDoubles ui;
     ASSERT_TRUE(ui.ShowActive());
     ui.Generate();
     QTest::keyClick(ui.window.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
@@ -120,7 +126,7 @@ TEST(WindowsPrinting, WithoutAPrinterSaysSoInsteadOfShowingNothing)
     ASSERT_TRUE(ui.ShowActive());
     ui.Generate();
     std::vector<ShownBox> shown;
-    testing::WhenModalShown<QMessageBox>(ui.window.get(), [&](QMessageBox& box) {
+    test::WhenModalShown<QMessageBox>(ui.window.get(), [&](QMessageBox& box) {
         shown.push_back({box.text(), box.windowTitle(), box.icon(), box.buttons().size(),
                          box.button(QMessageBox::Ok) != nullptr});
         box.button(QMessageBox::Ok)->click();
@@ -153,7 +159,7 @@ const TypedNameCase kTypedNames[] = {
     {"in_a_subfolder_with_a_backslash", "sub\\sets.txt", "sub/sets.txt"},
 };
 
-class SaveDialogName : public ::testing::TestWithParam<TypedNameCase> {};
+class SaveDialogName : public testing::TestWithParam<TypedNameCase> {};
 
 TEST_P(SaveDialogName, SavesUnderTheNameTyped)
 {
@@ -167,7 +173,7 @@ TEST_P(SaveDialogName, SavesUnderTheNameTyped)
     const QString typed =
         QDir::toNativeSeparators(folder.path()) + QLatin1Char('\\') + QString::fromUtf8(c.typed);
     bool dialogShown = false;
-    testing::WhenModalShown<QFileDialog>(ui.window.get(), [&](QFileDialog& dialog) {
+    test::WhenModalShown<QFileDialog>(ui.window.get(), [&](QFileDialog& dialog) {
         dialogShown = true;
         auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         if (!edit) {
@@ -196,7 +202,7 @@ TEST_P(SaveDialogName, SavesUnderTheNameTyped)
               expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowsSave, SaveDialogName, ::testing::ValuesIn(kTypedNames),
+INSTANTIATE_TEST_SUITE_P(WindowsSave, SaveDialogName, testing::ValuesIn(kTypedNames),
                          test::CaseName);
 
 }  // namespace

@@ -207,7 +207,7 @@ const RegionCase kRegions[] = {
     {"United_Kingdom", "en_GB", QPageSize::A4},    {"Australia", "en_AU", QPageSize::A4},
 };
 
-class PaperOfTheRegion : public PrintWindow, public ::testing::WithParamInterface<RegionCase> {
+class PaperOfTheRegion : public PrintWindow, public testing::WithParamInterface<RegionCase> {
 protected:
     void SetUp() override
     {
@@ -249,8 +249,7 @@ TEST_P(PaperOfTheRegion, LaysThePageOutOnThatPaper)
     EXPECT_NEAR(page->height(), paper.height(), 1.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintSets, PaperOfTheRegion, ::testing::ValuesIn(kRegions),
-                         test::CaseName);
+INSTANTIATE_TEST_SUITE_P(PrintSets, PaperOfTheRegion, testing::ValuesIn(kRegions), test::CaseName);
 
 // Copy gives what Save writes, CR LF and all, also for sets opened from a
 // file written with other line ends.

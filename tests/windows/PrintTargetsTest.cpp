@@ -40,11 +40,11 @@ namespace lotto {
 namespace {
 
 namespace fs = std::filesystem;
+using test::kOldContent;
+using test::NamesIn;
 using test::PrintTo;
-using testing::kOldContent;
-using testing::NamesIn;
-using testing::Read;
-using testing::WindowWithDoubles;
+using test::Read;
+using test::WindowWithDoubles;
 
 const QString kFailureMessage = QStringLiteral("Can't print the sets, try again");
 
@@ -107,7 +107,7 @@ QString Native(const fs::path& path)
     return QFile::decodeName(path.c_str());
 }
 
-class PrintTarget : public ::testing::TestWithParam<TargetCase> {
+class PrintTarget : public testing::TestWithParam<TargetCase> {
 protected:
     void SetUp() override
     {
@@ -177,7 +177,7 @@ protected:
     {
         QStringList questions;
         ui.printer.qtDialog = true;
-        testing::WhenModalShown<QPrintDialog>(ui.window.get(), [&](QPrintDialog& dialog) {
+        test::WhenModalShown<QPrintDialog>(ui.window.get(), [&](QPrintDialog& dialog) {
             auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
             auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
             auto* buttons =
@@ -189,7 +189,7 @@ protected:
             }
             printers->setCurrentIndex(printers->count() - 1);
             fileName->setText(path);
-            testing::WhenModalShown<QMessageBox>(&dialog, [&](QMessageBox& question) {
+            test::WhenModalShown<QMessageBox>(&dialog, [&](QMessageBox& question) {
                 questions << question.text();
                 question.button(QMessageBox::Yes)->click();
             });
@@ -221,7 +221,7 @@ TEST_P(PrintTarget, WritesThePdfWholeOrShowsTheMessageAndKeepsWhatWasThere)
     QStringList questions;
     bool waited = false;
     {
-        testing::PipeHangGuard guard(path);
+        test::PipeHangGuard guard(path);
         if (c.qtDialog) {
             questions = PrintThroughQtsDialog(Native(path));
         } else {
@@ -280,7 +280,7 @@ TEST_P(PrintTarget, WritesThePdfWholeOrShowsTheMessageAndKeepsWhatWasThere)
     EXPECT_EQ(NamesIn(folder_.Path()), expectedNames);
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintSets, PrintTarget, ::testing::ValuesIn(kTargets), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(PrintSets, PrintTarget, testing::ValuesIn(kTargets), test::CaseName);
 
 }  // namespace
 }  // namespace lotto

@@ -188,7 +188,7 @@ RedPixels RedPixelsOf(const QImage& image)
     return red;
 }
 
-class DrawnPrints : public ::testing::Test {
+class DrawnPrints : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -245,7 +245,7 @@ protected:
     std::vector<QString> pdfs_;
 };
 
-class RepeatedPrint : public DrawnPrints, public ::testing::WithParamInterface<RepeatCase> {
+class RepeatedPrint : public DrawnPrints, public testing::WithParamInterface<RepeatCase> {
 protected:
     void SetUp() override
     {
@@ -266,7 +266,7 @@ TEST_P(RepeatedPrint, DrawsOnlyTheBonusNumbersRedEveryTime)
     for (const Step step : GetParam().steps) {
         ui.printer.qtDialog = step == Step::CancelQtsDialog;
         if (step == Step::CancelQtsDialog) {
-            testing::WhenModalShown<QPrintDialog>(ui.window.get(), [](QPrintDialog& dialog) {
+            test::WhenModalShown<QPrintDialog>(ui.window.get(), [](QPrintDialog& dialog) {
                 QTest::keyClick(&dialog, Qt::Key_Escape);
             });
         } else {
@@ -288,7 +288,7 @@ TEST_F(DrawnPrints, AKeptPrinterDrawsTheNextJobAsTheFirst)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::A4));
     const std::vector<PrintPage> pages =
-        SetsPrintout(testing::SampleSets(), {QStringLiteral("Lotto Ballix: 100 sets")},
+        SetsPrintout(test::SampleSets(), {QStringLiteral("Lotto Ballix: 100 sets")},
                      printer.pageLayout().paintRect(QPageLayout::Point).size());
     for (int job = 0; job < 2; ++job) {
         printer.setOutputFileName(NextPdf());
@@ -297,7 +297,7 @@ TEST_F(DrawnPrints, AKeptPrinterDrawsTheNextJobAsTheFirst)
     ExpectEveryPrintLikeTheFirst();
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintSets, RepeatedPrint, ::testing::ValuesIn(kRepeats), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(PrintSets, RepeatedPrint, testing::ValuesIn(kRepeats), test::CaseName);
 
 }  // namespace
 }  // namespace lotto

@@ -505,9 +505,9 @@ TEST_F(PrizesWindow, ShowsEveryGameCaptionAndTheLabelWholeAtEveryScale)
     ASSERT_NO_FATAL_FAILURE(Show());
     auto* label = window->findChild<QLabel*>("lblGame");
     EXPECT_EQ(label->text(), "Game:");
-    const QRect labelRoom = testing::TextRoom(*label, testing::Shape::Label, 0);
+    const QRect labelRoom = test::TextRoom(*label, test::Shape::Label, 0);
     EXPECT_TRUE(labelRoom.contains(
-        QFontMetrics(label->font()).boundingRect(labelRoom, testing::TextFlags(*label), "Game:")));
+        QFontMetrics(label->font()).boundingRect(labelRoom, test::TextFlags(*label), "Game:")));
 
     QComboBox* list = List();
     QStringList captions;
@@ -648,7 +648,7 @@ const StoredCase kNoGameStored[] = {
     {"bytes_that_are_no_settings", QByteArray("\xff\xfe\x00\x01[[[=\n", 9)},
 };
 
-class NoGameStored : public PrizesWindow, public ::testing::WithParamInterface<StoredCase> {};
+class NoGameStored : public PrizesWindow, public testing::WithParamInterface<StoredCase> {};
 
 TEST_P(NoGameStored, OpensWithTheFirstGameAndNoMessage)
 {
@@ -665,7 +665,7 @@ TEST_P(NoGameStored, OpensWithTheFirstGameAndNoMessage)
     EXPECT_EQ(QApplication::topLevelWidgets().count(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(PrizesWindow, NoGameStored, ::testing::ValuesIn(kNoGameStored),
+INSTANTIATE_TEST_SUITE_P(PrizesWindow, NoGameStored, testing::ValuesIn(kNoGameStored),
                          test::CaseName);
 
 // Settings that can be neither read nor written: a folder stands where the file would.
