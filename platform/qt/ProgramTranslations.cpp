@@ -37,6 +37,20 @@ QLocale LocaleOf(Language language)
 
 }  // namespace
 
+QString ProgramTranslationFile(Language language)
+{
+    if (language == Language::English)
+        return {};
+    return QStringLiteral(":/lotto/translations/lottoballix_%1.qm").arg(LanguageCode(language));
+}
+
+Translate QtTranslate()
+{
+    return Translate([](const char* context, const char* text, const char* disambiguation, int n) {
+        return QCoreApplication::translate(context, text, disambiguation, n).toStdString();
+    });
+}
+
 Language SystemLanguage()
 {
 #ifdef Q_OS_WIN
@@ -53,7 +67,7 @@ ProgramTranslations::ProgramTranslations(Language language)
     if (language == Language::English)
         return;
     const QString code = LanguageCode(language);
-    if (program_.load(QStringLiteral(":/lotto/translations/lottoballix_%1.qm").arg(code)))
+    if (program_.load(ProgramTranslationFile(language)))
         QCoreApplication::installTranslator(&program_);
     // Qt's dialogs follow the program's language, not a language of their own.
     if (qt_.load(QStringLiteral("qtbase_%1").arg(code), QtTranslationsFolder()))

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ProgramLanguage.h"
+#include "Translate.h"
 
 #include <QLocale>
 #include <QTranslator>
@@ -18,6 +19,14 @@ Language SystemLanguage();
 // ships them beside the program), and dates in that language's format, the
 // system's own where it is the same language (fr_CA keeps Canada's).
 // English installs nothing. Needs the application object.
+// The program's own translations into `language`, built into it; the empty
+// text for English.
+QString ProgramTranslationFile(Language language);
+
+// Translates as QCoreApplication::translate does, into UTF-8, for the code
+// without Qt.
+Translate QtTranslate();
+
 class ProgramTranslations {
 public:
     explicit ProgramTranslations(Language language);
