@@ -110,7 +110,7 @@ combinaciones.
     <message>
         <source>Bonus</source>
         <extracomment>Above the box of the bonus number, the seventh number of a draw.</extracomment>
-        <translation>Complementario</translation>
+        <translation>Compl.</translation>
     </message>
 </context>
 <context>
@@ -297,7 +297,7 @@ Do you want to overwrite it?</source>
     <message>
         <source>Search Results: %1 /%2 found!</source>
         <extracomment>%1: how many sets the search found; %2: how many sets there are.</extracomment>
-        <translation>Resultados de la búsqueda: ¡%1 /%2 encontradas!</translation>
+        <translation>Resultados: ¡%1 /%2 halladas!</translation>
     </message>
     <message>
         <source>Search</source>
@@ -358,7 +358,7 @@ Do you want to overwrite it?</source>
     </message>
     <message>
         <source>This is a simple lotto number generator. Click on the &quot;Generate&quot; button and the program creates a 100 sets of lotto numbers which you can then save and play yourself or match the up with the winning lotto numbers. </source>
-        <translation>Este es un sencillo generador de números de lotería. Pulse el botón «Generar» y el programa crea 100 combinaciones de números, que luego puede guardar y jugar usted mismo o comparar con los números ganadores del sorteo.</translation>
+        <translation>Este es un sencillo generador de números de lotería. Pulse el botón «Generar» y el programa crea 100 combinaciones, que luego puede guardar y jugar, o comparar con los números ganadores del sorteo.</translation>
     </message>
     <message>
         <source>Programmed by the Ballix team</source>

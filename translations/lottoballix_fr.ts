@@ -110,7 +110,7 @@ combinaisons.
     <message>
         <source>Bonus</source>
         <extracomment>Above the box of the bonus number, the seventh number of a draw.</extracomment>
-        <translation>Complémentaire</translation>
+        <translation>Compl.</translation>
     </message>
 </context>
 <context>
@@ -297,7 +297,7 @@ Voulez-vous l&apos;écraser&#xa0;?</translation>
     <message>
         <source>Search Results: %1 /%2 found!</source>
         <extracomment>%1: how many sets the search found; %2: how many sets there are.</extracomment>
-        <translation>Résultats de la recherche&#xa0;: %1 /%2 trouvées&#xa0;!</translation>
+        <translation>Résultats&#xa0;: %1 /%2 trouvées&#xa0;!</translation>
     </message>
     <message>
         <source>Search</source>
@@ -358,7 +358,7 @@ Voulez-vous l&apos;écraser&#xa0;?</translation>
     </message>
     <message>
         <source>This is a simple lotto number generator. Click on the &quot;Generate&quot; button and the program creates a 100 sets of lotto numbers which you can then save and play yourself or match the up with the winning lotto numbers. </source>
-        <translation>Ceci est un simple générateur de numéros de loto. Cliquez sur le bouton «&#xa0;Générer&#xa0;» et le programme crée 100 combinaisons de numéros de loto, que vous pouvez ensuite enregistrer et jouer vous-même, ou comparer aux numéros gagnants du tirage.</translation>
+        <translation>Ceci est un simple générateur de numéros de loto. Cliquez sur le bouton «&#xa0;Générer&#xa0;» et le programme crée 100 combinaisons, que vous pouvez ensuite enregistrer et jouer, ou comparer aux numéros gagnants du tirage.</translation>
     </message>
     <message>
         <source>Programmed by the Ballix team</source>
