@@ -3,6 +3,7 @@
 #include "NoDisplayReport.h"
 #include "ParentConsole.h"
 #include "Program.h"
+#include "WindowScale.h"
 
 #include <QApplication>
 
@@ -42,6 +43,7 @@ int main(int argc, char* argv[])
     if (const int status = AnswerWithoutWindow(lotto::ParseCommandLine(arguments)); status >= 0)
         return status;
     lotto::NoDisplayReport noDisplay;
+    lotto::FitWindowScaleToScreen();
     QApplication application(argc, argv);
     noDisplay.Release();
     lotto::SetApplicationIdentity();
