@@ -2,6 +2,7 @@
 #include "Program.h"
 
 #include "CommandLine.h"
+#include "WindowScale.h"
 #include "frmMain.h"
 
 #include <QGuiApplication>
@@ -27,6 +28,7 @@ Program::Program(const QString& fileToOpen)
     // pixels again each time, a few controls at a time.
     QPixmapCache::setCacheLimit(0);
     window_->show();
+    KeepWindowInWorkArea(*window_);
     if (!fileToOpen.isEmpty()) {
         // Once the window is on the screen, so a refusal shows over it.
         QMetaObject::invokeMethod(

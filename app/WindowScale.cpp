@@ -5,7 +5,12 @@
 #include "WindowFit.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
 #include <QtGlobal>
+
+#include <algorithm>
 
 #include <windows.h>
 
@@ -17,9 +22,9 @@ namespace lotto {
 #ifdef _WIN32
 namespace {
 
-// frmMain at 1x: its fixed client and menu bar, with a Windows 10 title bar
-// and borders.
-constexpr PixelSize kMainWindowAt1x{367, 649};
+// frmMain at 1x: its fixed client with the menu bar (349 x 619), with a
+// Windows 10 title bar (31) and resize borders (8 each side).
+constexpr PixelSize kMainWindowAt1x{365, 658};
 
 }  // namespace
 
@@ -45,8 +50,24 @@ void FitWindowScaleToScreen()
     if (scale < systemScale)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(scale / systemScale, 'g', 17));
 }
+
+void KeepWindowInWorkArea(QWidget& window)
+{
+    if (QGuiApplication::platformName() != QLatin1String("windows") || !window.screen())
+        return;
+    const QRect area = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    const auto into = [](int start, int length, int first, int last) {
+        return std::clamp(start, first, std::max(first, last + 1 - length));
+    };
+    const QPoint place(into(frame.x(), frame.width(), area.left(), area.right()),
+                       into(frame.y(), frame.height(), area.top(), area.bottom()));
+    if (place != frame.topLeft())
+        window.move(place);
+}
 #else
 void FitWindowScaleToScreen() {}
+void KeepWindowInWorkArea(QWidget&) {}
 #endif
 
 }  // namespace lotto
