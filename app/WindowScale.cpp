@@ -10,8 +10,6 @@
 #include <QWidget>
 #include <QtGlobal>
 
-#include <algorithm>
-
 #include <windows.h>
 
 #include <shellscalingapi.h>
@@ -57,13 +55,10 @@ void KeepWindowInWorkArea(QWidget& window)
         return;
     const QRect area = window.screen()->availableGeometry();
     const QRect frame = window.frameGeometry();
-    const auto into = [](int start, int length, int first, int last) {
-        return std::clamp(start, first, std::max(first, last + 1 - length));
-    };
-    const QPoint place(into(frame.x(), frame.width(), area.left(), area.right()),
-                       into(frame.y(), frame.height(), area.top(), area.bottom()));
-    if (place != frame.topLeft())
-        window.move(place);
+    const PixelRect place = MovedInside({frame.x(), frame.y(), frame.width(), frame.height()},
+                                        {area.x(), area.y(), area.width(), area.height()});
+    if (place.left != frame.x() || place.top != frame.y())
+        window.move(place.left, place.top);
 }
 #else
 void FitWindowScaleToScreen() {}

@@ -17,4 +17,14 @@ double FittingScale(PixelSize windowAt1x, PixelSize area, double systemScale)
     return std::max(1.0, std::floor(largest * 4.0) / 4.0);
 }
 
+PixelRect MovedInside(PixelRect frame, PixelRect area)
+{
+    const auto into = [](int start, int length, int first, int areaLength) {
+        return std::clamp(start, first, std::max(first, first + areaLength - length));
+    };
+    frame.left = into(frame.left, frame.width, area.left, area.width);
+    frame.top = into(frame.top, frame.height, area.top, area.height);
+    return frame;
+}
+
 }  // namespace lotto

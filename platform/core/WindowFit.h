@@ -16,4 +16,17 @@ struct PixelSize {
 // least 1, where the window would not fit even at 1x.
 double FittingScale(PixelSize windowAt1x, PixelSize area, double systemScale);
 
+// A window's or an area's place, left and top included, in one unit.
+struct PixelRect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// Where a window's frame goes so that it lies inside the area: where it
+// already does, its own place; else moved in as far as it takes, and where
+// it is larger than the area, to the area's left or top edge.
+PixelRect MovedInside(PixelRect frame, PixelRect area);
+
 }  // namespace lotto

@@ -51,5 +51,42 @@ TEST_P(WindowFit, ShowsTheWindowAtTheLargestScaleThatFits)
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowFit, ::testing::ValuesIn(kFitCases), test::CaseName);
 
+struct PlaceCase {
+    const char* name;
+    PixelRect frame;
+    PixelRect expected;
+};
+
+// A work area of 1280 x 680 below a 40 px bar at the top, beside a 100 px
+// bar on the left.
+constexpr PixelRect kArea{100, 40, 1280, 680};
+
+// clang-format off
+const PlaceCase kPlaceCases[] = {
+    {"inside_stays",                {352, 121, 365, 500},  {352, 121, 365, 500}},
+    {"filling_the_area_stays",      {100, 40, 1280, 680},  {100, 40, 1280, 680}},
+    {"below_the_bottom_moves_up",   {352, 300, 365, 500},  {352, 220, 365, 500}},
+    {"past_the_right_moves_left",   {1200, 121, 365, 500}, {1015, 121, 365, 500}},
+    {"above_and_left_move_in",      {0, 0, 365, 500},      {100, 40, 365, 500}},
+    {"past_both_corners_moves_in",  {1300, 600, 365, 500}, {1015, 220, 365, 500}},
+    // Taller than the area: its title bar stays in reach.
+    {"taller_than_the_area_top",    {352, 300, 365, 900},  {352, 40, 365, 900}},
+};
+// clang-format on
+
+class WindowPlace : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(WindowPlace, MovesInAsFarAsItTakes)
+{
+    const PlaceCase& row = GetParam();
+    const PixelRect got = MovedInside(row.frame, kArea);
+    EXPECT_EQ(got.left, row.expected.left);
+    EXPECT_EQ(got.top, row.expected.top);
+    EXPECT_EQ(got.width, row.expected.width);
+    EXPECT_EQ(got.height, row.expected.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WindowPlace, ::testing::ValuesIn(kPlaceCases), test::CaseName);
+
 }  // namespace
 }  // namespace lotto
