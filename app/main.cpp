@@ -4,6 +4,7 @@
 #include "ParentConsole.h"
 #include "Program.h"
 #include "StartArguments.h"
+#include "WindowScale.h"
 
 #include <QApplication>
 
@@ -43,6 +44,7 @@ int main(int argc, char* argv[])
         return status;
     arguments.GiveQt(line.qtArguments);
     lotto::NoDisplayReport noDisplay;
+    lotto::FitWindowScaleToScreen();
     QApplication application(arguments.QtArgc(), arguments.QtArgv());
     noDisplay.Release();
     lotto::SetApplicationIdentity();
