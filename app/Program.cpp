@@ -2,6 +2,7 @@
 #include "Program.h"
 
 #include "FilesystemPath.h"
+#include "WindowScale.h"
 #include "frmMain.h"
 
 #include <QGuiApplication>
@@ -26,6 +27,7 @@ Program::Program(const std::filesystem::path& fileToOpen)
     // pixels again each time, a few controls at a time.
     QPixmapCache::setCacheLimit(0);
     window_->show();
+    KeepWindowInWorkArea(*window_);
     if (!fileToOpen.empty()) {
         // Once the window is on the screen, so a refusal shows over it.
         QMetaObject::invokeMethod(

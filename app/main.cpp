@@ -5,6 +5,7 @@
 #include "Program.h"
 #include "ProgramTranslations.h"
 #include "StartArguments.h"
+#include "WindowScale.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -54,6 +55,7 @@ int main(int argc, char* argv[])
         return AnswerWithoutWindow(arguments);
     arguments.GiveQt(line.qtArguments);
     lotto::NoDisplayReport noDisplay;
+    lotto::FitWindowScaleToScreen();
     QApplication application(arguments.QtArgc(), arguments.QtArgv());
     noDisplay.Release();
     lotto::SetApplicationIdentity();

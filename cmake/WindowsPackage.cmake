@@ -45,6 +45,10 @@ install(CODE "
 
 set(LOTTO_QT_SOURCE_PACKAGE "qt6-base ${LOTTO_WINDOWS_QT_DEBIAN_VERSION}"
   CACHE STRING "The Debian source package the Windows build's Qt was built from")
+string(REGEX MATCH "^([^ ]+) (.+)$" lotto_qt_source "${LOTTO_QT_SOURCE_PACKAGE}")
+set(LOTTO_QT_SOURCE_NAME ${CMAKE_MATCH_1})
+set(LOTTO_QT_SOURCE_VERSION ${CMAKE_MATCH_2})
+string(REPLACE + %2B LOTTO_QT_SOURCE_VERSION_URL ${LOTTO_QT_SOURCE_VERSION})
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/Qt-NOTICE.txt.in Qt-NOTICE.txt @ONLY)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/Qt-NOTICE.txt DESTINATION .)
@@ -56,7 +60,7 @@ install(FILES
 
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME LottoBallix)
-set(CPACK_PACKAGE_VENDOR "Lotto Ballix developers")
+set(CPACK_PACKAGE_VENDOR "${LOTTO_COPYRIGHT_HOLDER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Lotto number generator")
 set(CPACK_PACKAGE_FILE_NAME LottoBallix-${PROJECT_VERSION}-win64)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/WindowsPackageNames.cmake)
@@ -65,32 +69,16 @@ set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY LottoBallix)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 
-# The installer: a 64-bit program under Program Files, a Start menu shortcut
-# (with the icon of the program's own resource), an uninstaller, and an entry
-# in Windows' list of installed apps that names the version.
-# NSIS makes 32-bit installers unless told otherwise; a 64-bit one runs where
-# the program runs (also under a Wine that has no 32-bit half) and writes the
-# registry's 64-bit view, where Windows lists 64-bit apps. CPack has no
-# setting for it, so its own script template gets the line, after the first,
-# and CPack finds the copy first on the module path.
-file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in lotto_nsis_template)
-string(FIND "${lotto_nsis_template}" "\n" lotto_first_line_end)
-math(EXPR lotto_first_line_end "${lotto_first_line_end} + 1")
-string(SUBSTRING "${lotto_nsis_template}" 0 ${lotto_first_line_end} lotto_nsis_head)
-string(SUBSTRING "${lotto_nsis_template}" ${lotto_first_line_end} -1 lotto_nsis_rest)
-file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/nsis/NSIS.template.in
-  "${lotto_nsis_head}Target amd64-unicode\n${lotto_nsis_rest}")
-list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_BINARY_DIR}/nsis)
-set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+# The installer: the script is packaging/windows/NSIS.template.in, which CPack
+# finds first on the module path and fills in with these and with the list of
+# files it installs and the uninstaller removes.
+list(PREPEND CMAKE_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)
 set(CPACK_NSIS_PACKAGE_NAME "Lotto Ballix")
 set(CPACK_NSIS_DISPLAY_NAME "Lotto Ballix")
-set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
-set(CPACK_PACKAGE_EXECUTABLES LottoBallix "Lotto Ballix")
-set(CPACK_NSIS_INSTALLED_ICON_NAME LottoBallix.exe)
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/windows/resources/lotto.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/windows/resources/lotto.ico)
 set(CPACK_NSIS_UNINSTALL_NAME Uninstall)
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-set(CPACK_NSIS_CONTACT "${LOTTO_PACKAGE_CONTACT}")
+set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+set(CPACK_NSIS_LOTTO_COPYRIGHT "${LOTTO_COPYRIGHT}")
 
 include(CPack)

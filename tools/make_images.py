@@ -10,7 +10,8 @@ them and never needs an image tool.
 Output (written into windows/resources/ of the source tree that holds this
 script, tools/make_images.py):
 
-  lotto.ico                    program icon, 32x32 and 16x16 at 16 colours
+  lotto.ico                    program icon: 256, 48, 32, 24 and 16 pixels in
+                               32-bit colour with alpha
   lotto-16/-32/-48.png         the same ball in full colour with alpha; Qt uses
                                these for the window and the desktop icon,
                                because it reads .ico only through a plugin
@@ -757,10 +758,10 @@ def main():
     def out(name):
         return os.path.join(OUT_DIR, name)
 
-    ball = {n: to_bytes(draw_ball(n)) for n in (16, 32, 48)}
-    for n, img in ball.items():
-        write_png(out('lotto-%d.png' % n), img)
-    write_ico(out('lotto.ico'), [(ball[32], 4), (ball[16], 4)])
+    ball = {n: to_bytes(draw_ball(n)) for n in (16, 24, 32, 48, 256)}
+    for n in (16, 32, 48):
+        write_png(out('lotto-%d.png' % n), ball[n])
+    write_ico(out('lotto.ico'), [(ball[n], 32) for n in (256, 48, 32, 24, 16)])
     write_svg(out('lotto.svg'))
 
     helps = {n: to_bytes(draw_help(n)) for n in (48, 32, 24, 16)}

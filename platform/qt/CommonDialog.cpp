@@ -6,6 +6,10 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
+#ifdef _WIN32
+#include "WindowsFileDialog.h"
+#endif
+
 namespace lotto {
 namespace {
 
@@ -99,6 +103,12 @@ QString AskForName(LiteralNameDialog& dialog, const CommonDialogSettings& settin
 
 void QtCommonDialog::ShowSave(QWidget* owner)
 {
+#ifdef _WIN32
+    if (WindowsFileDialogsAvailable()) {
+        fileName_ = AskWindowsForName(owner, {true, fileName_, filter_, initDir_, filterIndex_});
+        return;
+    }
+#endif
     LiteralNameDialog dialog(owner);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -109,6 +119,12 @@ void QtCommonDialog::ShowSave(QWidget* owner)
 
 void QtCommonDialog::ShowOpen(QWidget* owner)
 {
+#ifdef _WIN32
+    if (WindowsFileDialogsAvailable()) {
+        fileName_ = AskWindowsForName(owner, {false, fileName_, filter_, initDir_, filterIndex_});
+        return;
+    }
+#endif
     LiteralNameDialog dialog(owner);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);

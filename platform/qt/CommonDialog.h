@@ -38,10 +38,12 @@ protected:
     int filterIndex_ = 1;
 };
 
-// On Qt's own file dialog, the same on every platform. It has no title,
-// folder or default suffix of its own and asks nothing before an existing
-// file is replaced. A typed name is the name returned, double quotes and all.
-// "*.*" stands for every file, as on Windows, names without a dot included.
+// On Windows' own dialogs where the program shows real Windows windows
+// (WindowsFileDialog.h), elsewhere on Qt's own file dialog. Either has no
+// title, folder or default suffix of its own and asks nothing before an
+// existing file is replaced. In Qt's, a typed name is the name returned,
+// double quotes and all, and "*.*" stands for every file, as on Windows,
+// names without a dot included.
 class QtCommonDialog final : public CommonDialog {
 public:
     void ShowSave(QWidget* owner) override;

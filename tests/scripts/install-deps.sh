@@ -43,7 +43,7 @@ bench_set="$run_set libbenchmark-dev libxtst-dev libxdamage-dev xvfb xauth pytho
 test_set="$package_set libbenchmark-dev libxtst-dev libxdamage-dev xvfb xauth python3 dbus
   libgtest-dev libgmock-dev desktop-file-utils appstream x11-utils xdotool dex lintian devscripts
   clang-format-14 python3-pyatspi at-spi2-core poppler-utils acl clang libclang-rt-dev"
-windows_set="nsis g++-mingw-w64-x86-64-posix wine64 unzip"
+windows_set="nsis g++-mingw-w64-x86-64-posix wine64 unzip python3-pefile"
 
 dry() {
   local name=$1 arch=$2 expected=$3

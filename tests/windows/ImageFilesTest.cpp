@@ -106,7 +106,7 @@ using test::PrintTo;
 
 // clang-format off
 const IconFileCase kIconFiles[] = {
-    {"program_icon", "lotto.ico", {{32, 4}, {16, 4}}},
+    {"program_icon", "lotto.ico", {{256, 32}, {48, 32}, {32, 32}, {24, 32}, {16, 32}}},
     {"help_icon",
      "help.ico",
      {{48, 4}, {48, 8}, {48, 32}, {32, 4}, {32, 8}, {32, 32}, {24, 4}, {24, 8}, {24, 32}, {16, 4},

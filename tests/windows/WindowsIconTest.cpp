@@ -63,6 +63,12 @@ T At(const void* bytes, std::size_t offset)
     return value;
 }
 
+// A directory stores 256 px as 0: the size has one byte.
+int Pixels(std::uint8_t stored)
+{
+    return stored == 0 ? 256 : stored;
+}
+
 std::vector<unsigned char> Resource(const wchar_t* name, const wchar_t* type)
 {
     HRSRC found = FindResourceW(nullptr, name, type);
@@ -102,14 +108,14 @@ TEST(ProgramIcon, HoldsEveryImageOfTheIconFileAndEachLoads)
         EXPECT_EQ(0, std::memcmp(image.data(), file.data() + fileEntry.offset, image.size()));
 
         HICON icon = CreateIconFromResourceEx(image.data(), static_cast<DWORD>(image.size()), TRUE,
-                                              0x00030000, entry.image.width, entry.image.height,
-                                              LR_DEFAULTCOLOR);
+                                              0x00030000, Pixels(entry.image.width),
+                                              Pixels(entry.image.height), LR_DEFAULTCOLOR);
         ASSERT_NE(icon, nullptr);
         ICONINFO info{};
         ASSERT_TRUE(GetIconInfo(icon, &info));
         BITMAP mask{};
         GetObjectW(info.hbmMask, sizeof mask, &mask);
-        EXPECT_EQ(mask.bmWidth, entry.image.width);
+        EXPECT_EQ(mask.bmWidth, Pixels(entry.image.width));
         if (info.hbmColor)
             DeleteObject(info.hbmColor);
         DeleteObject(info.hbmMask);

@@ -100,7 +100,15 @@ try:
     # From the tab strip, which has the focus, Tab enters the list and Down
     # selects a line.
     subprocess.run(["xdotool", "key", "--delay", "100", "Tab", "Down"], check=True)
-    pump(0.2)
+    # The keys reach the program through the X server, which a busy machine
+    # may take a while over: wait for the set to show, within a bound that
+    # only keeps a broken program from hanging the test.
+    deadline = time.monotonic() + 10
+    while True:
+        pump(0.2)
+        box = named(app, {}).get(("text", "Number 1"))
+        if (box is not None and box.queryText().getText(0, -1)) or time.monotonic() > deadline:
+            break
     controls = check("after a run with a line selected", {n: False for n in NUMBERS})
     shown = controls[("text", "Number 1")].queryText()
     if not shown.getText(0, -1):
