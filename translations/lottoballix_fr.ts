@@ -401,7 +401,7 @@ Voulez-vous l&apos;écraser&#xa0;?</translation>
     <message>
         <source>Generate Numbers</source>
         <extracomment>A tab: the page that draws the sets.</extracomment>
-        <translation>Générer les numéros</translation>
+        <translation>Tirer les numéros</translation>
     </message>
     <message>
         <source>Match numbers</source>

@@ -122,6 +122,15 @@ protected:
     std::unique_ptr<QWidget> shown;
 };
 
+// The part of `room` (in the control's coordinates) that the control's
+// parents leave on the screen: a tab can reach past the end of its strip.
+QRect ShownPart(QWidget& control, QRect room)
+{
+    for (QWidget* parent = control.parentWidget(); parent; parent = parent->parentWidget())
+        room &= QRect(control.mapFrom(parent, QPoint(0, 0)), parent->size());
+    return room;
+}
+
 // Where the text stands in the room it is given, as the style lays it out.
 void ExpectFits(const QRect& room, const QFont& font, int flags, const QString& text)
 {
@@ -141,7 +150,7 @@ TEST_P(TextFitInEachLanguage, ShowsEveryCaptionWholeAtEveryScale)
         QMenuBar* bar = ui->window->menuBar();
         const QList<QAction*> titles = bar->actions();
         ASSERT_LT(c.index, titles.size());
-        const QRect room = bar->actionGeometry(titles[c.index]);
+        const QRect room = ShownPart(*bar, bar->actionGeometry(titles[c.index]));
         // A title that does not fit moves into the bar's overflow button.
         EXPECT_TRUE(bar->rect().contains(room)) << titles[c.index]->text().toStdString();
         ExpectFits(room, bar->font(), Qt::AlignCenter | Qt::TextShowMnemonic,
@@ -169,7 +178,7 @@ TEST_P(TextFitInEachLanguage, ShowsEveryCaptionWholeAtEveryScale)
     } else {
         texts << test::ShownText(*control, c.shape, c.index);
     }
-    const QRect room = TextRoom(*control, c.shape, c.index);
+    const QRect room = ShownPart(*control, TextRoom(*control, c.shape, c.index));
     for (const QString& text : texts) {
         ASSERT_FALSE(text.isEmpty());
         ExpectFits(room, control->font(), test::TextFlags(*control), text);
