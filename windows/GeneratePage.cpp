@@ -50,9 +50,6 @@ void GeneratePage::CreateControls()
     lstNums->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstNums->setTextElideMode(Qt::ElideNone);
     PlaceByTwips(*lstNums, 840, 1680, 3615, 6060);
-    // Every number takes two digits of the same width: a line of 8s is as
-    // wide as any other.
-    FitLinesBesideScrollBar(*lstNums, QString::fromStdString(SetLine(Set{88, 88, 88, 88, 88, 88})));
     connect(lstNums, &QListWidget::itemSelectionChanged, this,
             [this] { emit lineSelected(ListIndex()); });
 
@@ -76,6 +73,15 @@ void GeneratePage::NameControls()
 
 void GeneratePage::AddLines(const std::vector<std::string>& lines)
 {
+    if (!linesFitted_) {
+        // Here rather than when the list is made: measuring the list's face
+        // loads its font, which the window's first paint, of an empty list,
+        // does without. Every number takes two digits of the same width: a
+        // line of 8s is as wide as any other.
+        FitLinesBesideScrollBar(*lstNums,
+                                QString::fromStdString(SetLine(Set{88, 88, 88, 88, 88, 88})));
+        linesFitted_ = true;
+    }
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(lines.size()));
     for (const std::string& line : lines)

@@ -52,6 +52,7 @@ private:
     std::array<QLineEdit*, kNumbersPerSet> textNums{};
     QListWidget* lstNums = nullptr;
     QPushButton* cmdGen = nullptr;
+    bool linesFitted_ = false;
 };
 
 }  // namespace lotto
