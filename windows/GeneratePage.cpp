@@ -28,14 +28,15 @@ void GeneratePage::CreateControls()
 {
     bonusCaption_ = CreateBonusLabel(this, QStringLiteral("Label2"));
 
-    const QFont boxFont = FormFont(kVerdanaFace, 12, {.bold = true});
     for (std::size_t i = 0; i < textNums.size(); ++i) {
+        // The page's font for now; the box's own comes with its first number.
         QLineEdit* box =
             CreateNumberBox(this, QStringLiteral("textNums(%1)").arg(i),
-                            840 + kNumberBoxStepTwips * static_cast<int>(i), 1020, boxFont);
+                            840 + kNumberBoxStepTwips * static_cast<int>(i), 1020, font());
         box->setReadOnly(true);
         // They only show a set: spoken as read-only, not as boxes to type in.
         ReportReadOnlyState(*box);
+        connect(box, &QLineEdit::textChanged, this, &GeneratePage::SetBoxFonts);
         textNums[i] = box;
     }
     ShowOnWhite(*textNums.back(), kBonusNumberRed);
@@ -56,6 +57,19 @@ void GeneratePage::CreateControls()
     cmdGen = CreateCommandButton(this, QStringLiteral("cmdGen"), QStringLiteral("Generate!"), 2040,
                                  7920, 1335, 495);
     connect(cmdGen, &QPushButton::clicked, this, &GeneratePage::generateClicked);
+}
+
+void GeneratePage::SetBoxFonts()
+{
+    // Empty, the boxes draw no text, and setting their face would load its
+    // font before the window's first paint: they all take it together, as
+    // soon as one of them shows a number.
+    if (boxFontsSet_)
+        return;
+    boxFontsSet_ = true;
+    const QFont boxFont = FormFont(kVerdanaFace, 12, {.bold = true});
+    for (QLineEdit* box : textNums)
+        box->setFont(boxFont);
 }
 
 void GeneratePage::NameControls()

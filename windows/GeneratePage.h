@@ -45,6 +45,7 @@ signals:
 private:
     void CreateControls();
     void NameControls();
+    void SetBoxFonts();
     // The position of the selected line, or -1 when none is selected.
     int ListIndex() const;
 
@@ -53,6 +54,7 @@ private:
     QListWidget* lstNums = nullptr;
     QPushButton* cmdGen = nullptr;
     bool linesFitted_ = false;
+    bool boxFontsSet_ = false;
 };
 
 }  // namespace lotto
