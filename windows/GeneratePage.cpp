@@ -29,7 +29,8 @@ void GeneratePage::CreateControls()
     bonusCaption_ = CreateBonusLabel(this, QStringLiteral("Label2"));
 
     for (std::size_t i = 0; i < textNums.size(); ++i) {
-        // The page's font for now; the box's own comes with its first number.
+        // The page's font for now; the box's own comes after the first paint,
+        // or with its first number if that is sooner.
         QLineEdit* box =
             CreateNumberBox(this, QStringLiteral("textNums(%1)").arg(i),
                             840 + kNumberBoxStepTwips * static_cast<int>(i), 1020, font());
@@ -59,11 +60,37 @@ void GeneratePage::CreateControls()
     connect(cmdGen, &QPushButton::clicked, this, &GeneratePage::generateClicked);
 }
 
+void GeneratePage::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (firstPaintDone_)
+        return;
+    firstPaintDone_ = true;
+    // Each face and size loads a font through fontconfig, which the first
+    // paint of an empty list and empty boxes does without. Right after it,
+    // before anyone can click, the list and the boxes get ready for their text.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            FitLines();
+            SetBoxFonts();
+        },
+        Qt::QueuedConnection);
+}
+
+void GeneratePage::FitLines()
+{
+    if (linesFitted_)
+        return;
+    linesFitted_ = true;
+    // Every number takes two digits of the same width: a line of 8s is as
+    // wide as any other.
+    FitLinesBesideScrollBar(*lstNums, QString::fromStdString(SetLine(Set{88, 88, 88, 88, 88, 88})));
+}
+
 void GeneratePage::SetBoxFonts()
 {
-    // Empty, the boxes draw no text, and setting their face would load its
-    // font before the window's first paint: they all take it together, as
-    // soon as one of them shows a number.
+    // All together, so that they stay alike.
     if (boxFontsSet_)
         return;
     boxFontsSet_ = true;
@@ -87,15 +114,9 @@ void GeneratePage::NameControls()
 
 void GeneratePage::AddLines(const std::vector<std::string>& lines)
 {
-    if (!linesFitted_) {
-        // Here rather than when the list is made: measuring the list's face
-        // loads its font, which the window's first paint, of an empty list,
-        // does without. Every number takes two digits of the same width: a
-        // line of 8s is as wide as any other.
-        FitLinesBesideScrollBar(*lstNums,
-                                QString::fromStdString(SetLine(Set{88, 88, 88, 88, 88, 88})));
-        linesFitted_ = true;
-    }
+    // Where the lines come before the window's first paint, as when a file
+    // is opened at start.
+    FitLines();
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(lines.size()));
     for (const std::string& line : lines)
