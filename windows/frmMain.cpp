@@ -290,12 +290,23 @@ void frmMain::ExportSets()
 
 void frmMain::PrintSets()
 {
+    if (!services_.printer.HasPrinter()) {
+        services_.messages.ShowInformation(
+            this, QStringLiteral("No printer is installed. Add a printer in the system's settings, "
+                                 "then try again."));
+        return;
+    }
     if (!services_.printer.ShowPrintDialog(this))
         return;
     const std::vector<PrintPage> pages =
         SetsPrintout(generator_.Sets(), PrintHeading(), services_.printer.PrintableSize());
+    // A print to a file is written as Save writes the sets.
+    const auto writeFile = [](const QString& fileName, const QByteArray& bytes) {
+        return ReplaceFileContents(ToFilesystemPath(fileName),
+                                   std::string_view(bytes.constData(), bytes.size()));
+    };
     // Paper too small for a single row prints nothing, and says so as a failure does.
-    if (pages.empty() || !services_.printer.PrintPages(pages))
+    if (pages.empty() || !services_.printer.PrintPages(pages, writeFile))
         services_.messages.ShowInformation(this, QStringLiteral("Can't print the sets, try again"));
 }
 

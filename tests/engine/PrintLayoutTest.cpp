@@ -33,6 +33,8 @@ const PageCase kPages[] = {
     {"A4_landscape_too_low_for_one_page", 822, 575, 2, false},
     {"A6_too_narrow_for_two_columns", 277.6, 399.5, 4, false},
     {"label_too_small_for_one_row", 100, 60, 0, false},
+    {"narrow_tall_paper_on_one_page_in_two_columns", 400, 1200, 1, true},
+    {"narrow_tall_paper_in_one_column", 250, 1400, 1, false},
 };
 
 const std::vector<std::string> kHeading = {"Lotto Ballix: 100 sets", "Printed today",
@@ -185,6 +187,62 @@ TEST_P(SetsOnPage, RunsTheRowsInListOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(PrintLayout, SetsOnPage, ::testing::ValuesIn(kPages), test::CaseName);
+
+// What is wrong with the layout for that paper, or the empty text: a text
+// outside the printable area or below the smallest size, a row over another
+// row or the heading, or a set missing from a layout that has pages.
+std::string FaultOf(const PrintedSets& printed, double width, double height)
+{
+    std::map<std::size_t, Row> rows;
+    for (const PlacedText& text : printed.texts) {
+        const PrintBox& box = text.box;
+        if (box.left < 0 || box.top < 0 || box.left + box.width > width ||
+            box.top + box.height > height || text.points < kSmallestPrintPoints ||
+            text.page >= printed.pageCount)
+            return "\"" + text.text + "\" outside the printable area or too small";
+        if (text.set == kNoSet)
+            continue;
+        Row& row = rows[text.set];
+        row.box = row.texts.empty() ? box : Union(row.box, box);
+        row.page = text.page;
+        row.texts.push_back(&text);
+    }
+    if (printed.pageCount > 0 && rows.size() != kSetCount)
+        return std::to_string(rows.size()) + " sets placed";
+    for (auto a = rows.begin(); a != rows.end(); ++a) {
+        for (auto b = std::next(a); b != rows.end(); ++b) {
+            if (a->second.page == b->second.page && Overlap(a->second.box, b->second.box))
+                return "rows " + std::to_string(a->first + 1) + " and " +
+                       std::to_string(b->first + 1) + " overlap";
+        }
+        for (const PlacedText& text : printed.texts) {
+            if (text.set == kNoSet && text.page == a->second.page &&
+                Overlap(a->second.box, text.box))
+                return "row " + std::to_string(a->first + 1) + " over the heading";
+        }
+    }
+    return {};
+}
+
+// Every paper from a label to a poster, narrow and wide, low and tall, in
+// steps that fall on every side of the sizes where the layout changes.
+TEST(PrintLayoutSweep, KeepsEveryRowOnThePaperAndClearOfTheOthers)
+{
+    const SetTable sets = testing::SampleSets();
+    int laidOut = 0;
+    for (double width = 100; width <= 1300; width += 23) {
+        for (double height = 60; height <= 1800; height += 29) {
+            const PrintedSets printed = LayOutSets(sets, kHeading, width, height);
+            laidOut += printed.pageCount > 0 ? 1 : 0;
+            const std::string fault = FaultOf(printed, width, height);
+            EXPECT_EQ(fault, "") << width << " x " << height << " pt";
+            if (!fault.empty())
+                return;
+        }
+    }
+    // Most of the papers hold the rows.
+    EXPECT_GT(laidOut, 2000);
+}
 
 }  // namespace
 }  // namespace lotto

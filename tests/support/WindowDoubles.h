@@ -95,6 +95,8 @@ private:
 // one for a cancel. With `qtDialog` set, Qt's own print dialog is shown.
 class PrintScript final : public QtPrintService {
 public:
+    bool HasPrinter() override { return hasPrinter; }
+
     bool ShowPrintDialog(QWidget* owner) override
     {
         ++shown;
@@ -117,6 +119,8 @@ public:
     std::deque<QString> answers;
     std::optional<QPageSize> paper;
     bool qtDialog = false;
+    // False: the system offers nothing to print on.
+    bool hasPrinter = true;
     int shown = 0;
 };
 

@@ -8,9 +8,12 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
+#include <QLocale>
 #include <QMimeData>
 #include <QPageSize>
 #include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,6 +28,8 @@ namespace {
 using testing::WindowWithDoubles;
 
 const QString kFailureMessage = QStringLiteral("Can't print the sets, try again");
+const QString kNoPrinterMessage = QStringLiteral(
+    "No printer is installed. Add a printer in the system's settings, then try again.");
 const QString kUntouched = QStringLiteral("what the user copied before");
 
 class PrintWindow : public ::testing::Test {
@@ -125,6 +130,8 @@ struct OutcomeCase {
     std::optional<QPageSize> paper;
     bool fails;
     bool pdfWritten;
+    // The system offers nothing to print on: the message instead of the dialog.
+    bool noPrinter = false;
 };
 
 const QPageSize kLabel(QSizeF(100, 60), QPageSize::Point, QStringLiteral("label"));
@@ -136,6 +143,7 @@ const OutcomeCase kOutcomes[] = {
     {"pdf_in_a_missing_folder", "no/such/folder/sets.pdf", false, std::nullopt, true, false},
     {"pdf_named_like_a_folder", "folder", false, std::nullopt, true, false},
     {"paper_too_small_for_one_row", "label.pdf", false, kLabel, true, false},
+    {"no_printer_installed", "sets.pdf", false, std::nullopt, true, false, true},
 };
 
 class PrintOutcome : public PrintWindow, public ::testing::WithParamInterface<OutcomeCase> {};
@@ -153,6 +161,7 @@ TEST_P(PrintOutcome, ShowsTheMessageOnlyWhenThePrintFails)
     const auto before = State();
     ui.printer.paper = c.paper;
     ui.printer.qtDialog = c.qtDialog;
+    ui.printer.hasPrinter = !c.noPrinter;
     ui.printer.answers.push_back(c.pdf ? At(QString::fromUtf8(c.pdf)) : QString());
     QWidget* dialogOwner = nullptr;
     if (c.qtDialog) {
@@ -164,14 +173,14 @@ TEST_P(PrintOutcome, ShowsTheMessageOnlyWhenThePrintFails)
 
     Print();
 
-    EXPECT_EQ(ui.printer.shown, 1);
+    EXPECT_EQ(ui.printer.shown, c.noPrinter ? 0 : 1);
     if (c.qtDialog) {
         EXPECT_EQ(dialogOwner, ui.window.get())
             << "Qt's print dialog was not shown over the window";
     }
     if (c.fails) {
         ASSERT_EQ(ui.messages.shown.size(), 1u);
-        EXPECT_EQ(ui.messages.shown[0].prompt, kFailureMessage);
+        EXPECT_EQ(ui.messages.shown[0].prompt, c.noPrinter ? kNoPrinterMessage : kFailureMessage);
         EXPECT_EQ(ui.messages.shown[0].title, QString());
     } else {
         EXPECT_TRUE(ui.messages.shown.empty());
@@ -183,6 +192,65 @@ TEST_P(PrintOutcome, ShowsTheMessageOnlyWhenThePrintFails)
 }
 
 INSTANTIATE_TEST_SUITE_P(PrintSets, PrintOutcome, ::testing::ValuesIn(kOutcomes), test::CaseName);
+
+// Where no printer sets the paper, the page is the paper of the user's
+// region: Letter where it is the common paper, A4 elsewhere.
+struct RegionCase {
+    const char* name;
+    const char* locale;
+    QPageSize::PageSizeId paper;
+};
+
+const RegionCase kRegions[] = {
+    {"United_States", "en_US", QPageSize::Letter}, {"Germany", "de_DE", QPageSize::A4},
+    {"French_Canada", "fr_CA", QPageSize::Letter}, {"Mexico", "es_MX", QPageSize::Letter},
+    {"United_Kingdom", "en_GB", QPageSize::A4},    {"Australia", "en_AU", QPageSize::A4},
+};
+
+class PaperOfTheRegion : public PrintWindow, public ::testing::WithParamInterface<RegionCase> {
+protected:
+    void SetUp() override
+    {
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            GTEST_SKIP() << "a printer installed here chooses the paper";
+        QLocale::setDefault(QLocale(QString::fromLatin1(GetParam().locale)));
+        PrintWindow::SetUp();
+    }
+
+    void TearDown() override
+    {
+        PrintWindow::TearDown();
+        QLocale::setDefault(QLocale::system());
+    }
+};
+
+// The page's size in points as the PDF gives it.
+std::optional<QSizeF> MediaBoxOf(const QByteArray& pdf)
+{
+    static const QRegularExpression box(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+    const QRegularExpressionMatch found = box.match(QString::fromLatin1(pdf));
+    if (!found.hasMatch())
+        return std::nullopt;
+    return QSizeF(found.captured(1).toDouble(), found.captured(2).toDouble());
+}
+
+TEST_P(PaperOfTheRegion, LaysThePageOutOnThatPaper)
+{
+    ui.Generate();
+    ui.printer.answers.push_back(At(QStringLiteral("sets.pdf")));
+    Print();
+    ASSERT_TRUE(ui.messages.shown.empty());
+
+    const std::optional<QSizeF> page =
+        MediaBoxOf(Read(At(QStringLiteral("sets.pdf"))).value_or(QByteArray()));
+    ASSERT_TRUE(page.has_value()) << "no page size in the PDF";
+    const QSizeF paper = QPageSize(GetParam().paper).size(QPageSize::Point);
+    EXPECT_NEAR(page->width(), paper.width(), 1.0);
+    EXPECT_NEAR(page->height(), paper.height(), 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintSets, PaperOfTheRegion, ::testing::ValuesIn(kRegions),
+                         test::CaseName);
 
 // Copy gives what Save writes, CR LF and all, also for sets opened from a
 // file written with other line ends.

@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: MIT
+#include "ModalWindows.h"
 #include "NamedCases.h"
 #include "SetLine.h"
+#include "SetsFileSamples.h"
+#include "SetsPrintout.h"
 #include "WindowDoubles.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPageLayout>
 #include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -13,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace lotto {
@@ -112,6 +120,184 @@ TEST_P(PrintedPdf, HoldsTheHeadingAndTheHundredRowsInTwoColumnsOnOnePage)
 }
 
 INSTANTIATE_TEST_SUITE_P(PrintSets, PrintedPdf, ::testing::ValuesIn(kPapers), test::CaseName);
+
+// Every print of a run looks like the first: the heading and the ordinary
+// numbers black, only the bonus numbers and their marks red. Read from the
+// pages as pdftoppm draws them.
+enum class Step { PrintToPdf, CancelQtsDialog };
+
+struct RepeatCase {
+    const char* name;
+    std::vector<Step> steps;
+};
+
+const RepeatCase kRepeats[] = {
+    {"second_print", {Step::PrintToPdf, Step::PrintToPdf}},
+    {"print_after_a_cancelled_dialog", {Step::PrintToPdf, Step::CancelQtsDialog, Step::PrintToPdf}},
+    {"third_print", {Step::PrintToPdf, Step::PrintToPdf, Step::PrintToPdf}},
+};
+
+bool IsRed(QRgb pixel)
+{
+    return qRed(pixel) > 160 && qGreen(pixel) < 90 && qBlue(pixel) < 90;
+}
+
+bool IsDark(QRgb pixel)
+{
+    return qRed(pixel) < 90 && qGreen(pixel) < 90 && qBlue(pixel) < 90;
+}
+
+// Where the red pixels of a page are, and what stands beside the first row of them.
+struct RedPixels {
+    std::vector<bool> mask;
+    int count = 0;
+    int firstRow = -1;
+    int darkAbove = 0;   // dark pixels above the first red row: the heading
+    int darkBeside = 0;  // dark pixels left of the first red pixel in its row: line 1
+};
+
+RedPixels RedPixelsOf(const QImage& image)
+{
+    RedPixels red;
+    red.mask.resize(static_cast<std::size_t>(image.width()) * image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (IsRed(image.pixel(x, y))) {
+                red.mask[static_cast<std::size_t>(y) * image.width() + x] = true;
+                ++red.count;
+                if (red.firstRow < 0)
+                    red.firstRow = y;
+            }
+        }
+    }
+    if (red.firstRow < 0)
+        return red;
+    int firstRedX = image.width();
+    for (int x = 0; x < image.width(); ++x) {
+        if (IsRed(image.pixel(x, red.firstRow))) {
+            firstRedX = x;
+            break;
+        }
+    }
+    for (int y = 0; y < red.firstRow; ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            red.darkAbove += IsDark(image.pixel(x, y)) ? 1 : 0;
+    }
+    for (int x = 0; x < firstRedX; ++x)
+        red.darkBeside += IsDark(image.pixel(x, red.firstRow)) ? 1 : 0;
+    return red;
+}
+
+class DrawnPrints : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        pdftoppm_ = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        if (pdftoppm_.isEmpty())
+            GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed: the PDF cannot be drawn";
+        ASSERT_TRUE(folder_.isValid());
+    }
+
+    QString NextPdf()
+    {
+        pdfs_.push_back(folder_.filePath(QStringLiteral("print-%1.pdf").arg(pdfs_.size() + 1)));
+        return pdfs_.back();
+    }
+
+    // The first page as pdftoppm draws it at 100 dots per inch.
+    QImage PageOf(const QString& pdf) const
+    {
+        const QString prefix = pdf + QStringLiteral("-page");
+        QProcess process;
+        process.start(pdftoppm_,
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
+                       QStringLiteral("-singlefile"), pdf, prefix});
+        if (!process.waitForFinished(30000) || process.exitCode() != 0)
+            return {};
+        return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The same sets printed again: red exactly where the first print has it.
+    void ExpectEveryPrintLikeTheFirst() const
+    {
+        ASSERT_GE(pdfs_.size(), 2u);
+        std::optional<RedPixels> first;
+        for (const QString& pdf : pdfs_) {
+            SCOPED_TRACE(pdf.toStdString());
+            const QImage page = PageOf(pdf);
+            ASSERT_FALSE(page.isNull()) << "pdftoppm could not draw " << pdf.toStdString();
+            const RedPixels red = RedPixelsOf(page);
+            ASSERT_GT(red.count, 0) << "no red bonus numbers";
+            EXPECT_GT(red.darkAbove, 0) << "the heading is not black";
+            EXPECT_GT(red.darkBeside, 0) << "line 1 is not black before its bonus";
+            if (!first) {
+                first = red;
+                continue;
+            }
+            EXPECT_EQ(red.count, first->count);
+            EXPECT_EQ(red.firstRow, first->firstRow);
+            EXPECT_TRUE(red.mask == first->mask) << "other texts are red than in the first print";
+        }
+    }
+
+    QString pdftoppm_;
+    QTemporaryDir folder_;
+    std::vector<QString> pdfs_;
+};
+
+class RepeatedPrint : public DrawnPrints, public ::testing::WithParamInterface<RepeatCase> {
+protected:
+    void SetUp() override
+    {
+        DrawnPrints::SetUp();
+        if (!IsSkipped()) {
+            ASSERT_TRUE(ui.ShowActive());
+        }
+    }
+
+    void TearDown() override { ui.window.reset(); }
+
+    WindowWithDoubles ui;
+};
+
+TEST_P(RepeatedPrint, DrawsOnlyTheBonusNumbersRedEveryTime)
+{
+    ui.Generate();
+    for (const Step step : GetParam().steps) {
+        ui.printer.qtDialog = step == Step::CancelQtsDialog;
+        if (step == Step::CancelQtsDialog) {
+            testing::WhenModalShown<QPrintDialog>(ui.window.get(), [](QPrintDialog& dialog) {
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            });
+        } else {
+            ui.printer.answers.push_back(NextPdf());
+        }
+        // The offscreen platform gives the activation back to no window when a dialog closes.
+        ASSERT_TRUE(ui.ShowActive());
+        QTest::keyClick(ui.window.get(), Qt::Key_P, Qt::ControlModifier);
+    }
+    ASSERT_TRUE(ui.messages.shown.empty());
+    ExpectEveryPrintLikeTheFirst();
+}
+
+// One printer kept for the next job, as the program keeps a system printer:
+// its engine still holds what the last job left.
+TEST_F(DrawnPrints, AKeptPrinterDrawsTheNextJobAsTheFirst)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const std::vector<PrintPage> pages =
+        SetsPrintout(testing::SampleSets(), {QStringLiteral("Lotto Ballix: 100 sets")},
+                     printer.pageLayout().paintRect(QPageLayout::Point).size());
+    for (int job = 0; job < 2; ++job) {
+        printer.setOutputFileName(NextPdf());
+        ASSERT_TRUE(PaintPages(printer, pages));
+    }
+    ExpectEveryPrintLikeTheFirst();
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintSets, RepeatedPrint, ::testing::ValuesIn(kRepeats), test::CaseName);
 
 }  // namespace
 }  // namespace lotto
