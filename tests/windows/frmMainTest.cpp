@@ -477,6 +477,7 @@ TEST_P(ControlPlace, MatchesItsTwipRectangleAndFontAtEveryScale)
     EXPECT_EQ(QRect(topLeft, control->size()),
               QRect(TwipsToPixels(c.left), TwipsToPixels(c.top), TwipsToPixels(c.width),
                     TwipsToPixels(c.height)));
+    ui.ShowASet();
     ui.ShowPageOf(*control);
     EXPECT_TRUE(test::DrawsIn(control->font(), c.face));
     EXPECT_DOUBLE_EQ(control->font().pointSizeF(), c.points);
