@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "Number.h"
+#include "PrizeTiers.h"
+#include "TicketLines.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace lotto {
+
+// What one ticket holds of a draw.
+struct TicketRow {
+    std::size_t line = 0;
+    Set numbers{};
+    // For each of the numbers, whether it is one of the six drawn.
+    std::array<bool, kNumbersPerSet> drawn{};
+    bool bonus = false;
+    std::optional<PrizeTier> tier;
+    bool operator==(const TicketRow&) const = default;
+};
+
+// One row per ticket, in the order given.
+std::vector<TicketRow> CheckTickets(std::span<const Ticket> tickets, const Draw& draw);
+
+// How many of the rows reach a tier.
+std::size_t WinningRows(std::span<const TicketRow> rows);
+
+}  // namespace lotto
