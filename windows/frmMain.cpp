@@ -5,6 +5,7 @@
 #include "FormColours.h"
 #include "FormFonts.h"
 #include "GeneratePage.h"
+#include "KeptTickets.h"
 #include "MatchPage.h"
 #include "MatchSearch.h"
 #include "PrizeTiers.h"
@@ -19,6 +20,7 @@
 #include "frmAbout.h"
 #include "frmHelp.h"
 #include "frmPrizes.h"
+#include "frmTickets.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -136,6 +138,9 @@ void frmMain::CreateMenus()
     mnuPrizes =
         AddMenuEntry(mnuFile, QStringLiteral("mnuPrizes"), QStringLiteral("Check Prizes..."),
                      QKeySequence(Qt::CTRL | Qt::Key_K), &frmMain::CheckPrizes);
+    mnuTickets =
+        AddMenuEntry(mnuFile, QStringLiteral("mnuTickets"), QStringLiteral("Check Tickets..."),
+                     QKeySequence(Qt::CTRL | Qt::Key_T), &frmMain::CheckTickets);
     mnuPrint =
         AddMenuEntry(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("Print Lotto Sets..."),
                      QKeySequence(Qt::CTRL | Qt::Key_P), &frmMain::PrintSets);
@@ -198,6 +203,8 @@ void frmMain::SetCommandState(bool generated)
     mnuCopy->setEnabled(generated);
     mnuExport->setEnabled(generated);
     mnuPrizes->setEnabled(generated);
+    if (tickets_)
+        tickets_->EnableListedSets(generated);
     matchPage_->EnableSearch(generated);
 }
 
@@ -400,6 +407,29 @@ void frmMain::CheckPrizes()
         return;
     }
     ShowOwned(prizes_, *draw, RankSets(generator_.Sets(), *draw));
+}
+
+void frmMain::CheckTickets()
+{
+    if (!tickets_) {
+        tickets_ = std::make_unique<frmTickets>(
+            TicketsSources{services_.messages, services_.cmDiag, KeptTicketsFile(),
+                           [this] { return winningBoxes_.Texts(); },
+                           [this] {
+                               QStringList lines;
+                               for (const std::string& line : generatePage_->Lines())
+                                   lines << QString::fromStdString(line);
+                               return lines;
+                           }},
+            this);
+    }
+    if (!tickets_->isVisible()) {
+        tickets_->TakeMatchDraw();
+        tickets_->EnableListedSets(mnuSave->isEnabled());
+    }
+    tickets_->show();
+    tickets_->raise();
+    tickets_->activateWindow();
 }
 
 }  // namespace lotto

@@ -23,6 +23,7 @@ namespace lotto {
 class frmAbout;
 class frmHelp;
 class frmPrizes;
+class frmTickets;
 class GeneratePage;
 class MatchPage;
 class TabContainer;
@@ -73,6 +74,7 @@ private:
     void RunEntryRules(std::size_t index);
     void RunSearch();
     void CheckPrizes();
+    void CheckTickets();
     void ShowAbout();
     void ShowHelp();
     template <typename Window, typename... Arguments>
@@ -98,6 +100,7 @@ private:
     QAction* mnuOpen = nullptr;
     QAction* mnuSave = nullptr;
     QAction* mnuPrizes = nullptr;
+    QAction* mnuTickets = nullptr;
     QAction* mnuPrint = nullptr;
     QAction* mnuCopy = nullptr;
     QAction* mnuExport = nullptr;
@@ -109,6 +112,8 @@ private:
     std::unique_ptr<frmAbout> about_;
     std::unique_ptr<frmHelp> help_;
     std::unique_ptr<frmPrizes> prizes_;
+    // Not modal: made when first asked for, hidden when closed, kept for the run.
+    std::unique_ptr<frmTickets> tickets_;
 };
 
 }  // namespace lotto
