@@ -7,21 +7,58 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
+#include <string_view>
 #include <vector>
 
 namespace lotto {
 
-// What a set wins against a real draw, as lotteries of six from 49 with a
-// bonus ball pay: by the six drawn numbers the set holds, the bonus counting
-// only beside five or two of them. Listed from the highest prize down.
-enum class PrizeTier { Six, FiveAndBonus, Five, Four, Three, TwoAndBonus, Two };
+// The lotteries that draw six numbers from 1 to 49 and a bonus from the same
+// balls, each paying its own tiers. Only the prize check tells them apart:
+// every one of them is played with the same sets.
+enum class Game {
+    Canada,
+    CzechRepublic,
+    GermanyUntil2013,
+    HongKong,
+    Singapore,
+    Spain,
+    UnitedKingdomUntil2015,
+};
 
-inline constexpr std::size_t kPrizeTierCount = 7;
-inline constexpr std::array<PrizeTier, kPrizeTierCount> kPrizeTiers{
-    PrizeTier::Six,   PrizeTier::FiveAndBonus, PrizeTier::Five, PrizeTier::Four,
-    PrizeTier::Three, PrizeTier::TwoAndBonus,  PrizeTier::Two};
+// In the order a list offers them; the first is the one to use when no
+// other was chosen.
+inline constexpr std::array<Game, 7> kGames{
+    Game::Canada,    Game::CzechRepublic, Game::GermanyUntil2013,       Game::HongKong,
+    Game::Singapore, Game::Spain,         Game::UnitedKingdomUntil2015,
+};
+inline constexpr Game kDefaultGame = kGames.front();
 
-struct Draw {
+// A prize tier: a set that holds `numbers` of the six drawn numbers, and the
+// bonus too when `bonus` is set.
+struct PrizeTier {
+    int numbers = 0;
+    bool bonus = false;
+
+    friend bool operator==(const PrizeTier&, const PrizeTier&) = default;
+};
+
+// What stays the same for a game across versions of the program, for keeping
+// a choice: plain ASCII, never shown.
+std::string_view GameKey(Game game);
+// The game whose key this is; nothing for a key no game has.
+std::optional<Game> GameOfKey(std::string_view key);
+
+// The tiers a game pays, from the highest down. Where a game pays "k and the
+// bonus", that tier comes before "k".
+std::span<const PrizeTier> TiersOf(Game game);
+
+// The place in TiersOf(game) of the tier a set reaches that holds `numbers`
+// of the six drawn numbers and, when `bonus`, the bonus: the first tier of
+// that count whose bonus the set meets. Nothing when the game pays none.
+std::optional<std::size_t> TierFor(Game game, int numbers, bool bonus);
+
+struct DrawnNumbers {
     // In the order of the boxes they were typed into.
     std::array<Number, kNumbersPerSet> numbers{};
     Number bonus = 0;
@@ -31,25 +68,25 @@ struct Draw {
 // boxes 0 to 5 and a bonus from 1 to 49 in box 6 that is none of them, each
 // text read as the search reads it (so 7, 07 and "7." are all 7). Nothing
 // when the texts make no such draw.
-std::optional<Draw> ReadDraw(const WinningTexts& texts);
+std::optional<DrawnNumbers> ReadDraw(const WinningTexts& texts);
 
-// The tier a set of six different numbers reaches; nothing below two of the
-// six drawn numbers.
-std::optional<PrizeTier> TierOf(const Set& set, const Draw& draw);
+// The place in TiersOf(game) of the tier a set of six different numbers
+// reaches against a draw; nothing when it wins nothing in that game.
+std::optional<std::size_t> TierOf(const Set& set, const DrawnNumbers& draw, Game game);
 
 struct PrizeRanking {
-    // For each tier, by its place in kPrizeTiers, the indices of the sets
-    // that reach it, ascending.
-    std::array<std::vector<std::size_t>, kPrizeTierCount> sets;
+    // No set in any of the game's tiers.
+    explicit PrizeRanking(Game game);
 
-    const std::vector<std::size_t>& In(PrizeTier tier) const
-    {
-        return sets[static_cast<std::size_t>(tier)];
-    }
+    Game game;
+    // For each tier, by its place in TiersOf(game), the indices of the sets
+    // that reach it, ascending.
+    std::vector<std::vector<std::size_t>> sets;
+
     // How many sets reach any tier.
     std::size_t Winning() const;
 };
 
-PrizeRanking RankSets(const SetTable& sets, const Draw& draw);
+PrizeRanking RankSets(const SetTable& sets, const DrawnNumbers& draw, Game game);
 
 }  // namespace lotto

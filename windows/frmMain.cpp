@@ -398,7 +398,7 @@ void frmMain::ShowHelp()
 void frmMain::CheckPrizes()
 {
     // The texts as they stand: a box still being typed into counts as typed.
-    const std::optional<Draw> draw = ReadDraw(winningBoxes_.Texts());
+    const std::optional<DrawnNumbers> draw = ReadDraw(winningBoxes_.Texts());
     if (!draw) {
         services_.messages.ShowInformation(
             this, QStringLiteral("Type six different numbers from 1 to %1 and a bonus number that "
@@ -406,7 +406,7 @@ void frmMain::CheckPrizes()
                       .arg(kHighestNumber));
         return;
     }
-    ShowOwned(prizes_, *draw, RankSets(generator_.Sets(), *draw));
+    ShowOwned(prizes_, *draw, RankSets(generator_.Sets(), *draw, kDefaultGame));
 }
 
 void frmMain::CheckTickets()

@@ -4,6 +4,7 @@
 #include "DialogAccessibility.h"
 #include "FixedWindow.h"
 #include "FormFonts.h"
+#include "GameNames.h"
 #include "Twips.h"
 #include "WindowIcons.h"
 
@@ -24,20 +25,6 @@ constexpr int kButtonWidth = 1215;
 constexpr int kButtonHeight = 495;
 constexpr int kClientHeight = kMargin + kTextHeight + kMargin + kButtonHeight + kMargin;
 
-QString TierName(PrizeTier tier)
-{
-    switch (tier) {
-    case PrizeTier::Six: return QStringLiteral("6 numbers");
-    case PrizeTier::FiveAndBonus: return QStringLiteral("5 numbers + bonus");
-    case PrizeTier::Five: return QStringLiteral("5 numbers");
-    case PrizeTier::Four: return QStringLiteral("4 numbers");
-    case PrizeTier::Three: return QStringLiteral("3 numbers");
-    case PrizeTier::TwoAndBonus: return QStringLiteral("2 numbers + bonus");
-    case PrizeTier::Two: return QStringLiteral("2 numbers");
-    }
-    return {};
-}
-
 QString SetsText(const std::vector<std::size_t>& indices)
 {
     if (indices.empty())
@@ -54,20 +41,21 @@ QString SetsText(const std::vector<std::size_t>& indices)
 
 }  // namespace
 
-QString PrizesText(const Draw& draw, const PrizeRanking& ranking)
+QString PrizesText(const DrawnNumbers& draw, const PrizeRanking& ranking)
 {
     QStringList drawn;
     for (Number number : draw.numbers)
         drawn << QString::number(number);
     QStringList lines{
         QStringLiteral("Draw: %1 + bonus %2").arg(drawn.join(QLatin1Char(' '))).arg(draw.bonus)};
-    for (PrizeTier tier : kPrizeTiers)
-        lines << TierName(tier) + QStringLiteral(": ") + SetsText(ranking.In(tier));
+    const std::span<const PrizeTier> tiers = TiersOf(ranking.game);
+    for (std::size_t t = 0; t < tiers.size(); ++t)
+        lines << TierName(tiers[t]) + QStringLiteral(": ") + SetsText(ranking.sets[t]);
     lines << QStringLiteral("Winning sets: %1 of %2").arg(ranking.Winning()).arg(kSetCount);
     return lines.join(QLatin1Char('\n'));
 }
 
-frmPrizes::frmPrizes(const Draw& draw, const PrizeRanking& ranking, QWidget* parent)
+frmPrizes::frmPrizes(const DrawnNumbers& draw, const PrizeRanking& ranking, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmPrizes"));

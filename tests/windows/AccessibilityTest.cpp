@@ -69,7 +69,8 @@ public:
         else if (which == Window::Help)
             other_ = std::make_unique<frmHelp>();
         else if (which == Window::Prizes)
-            other_ = std::make_unique<frmPrizes>(Draw{{7, 12, 23, 31, 40, 45}, 3}, PrizeRanking{});
+            other_ = std::make_unique<frmPrizes>(DrawnNumbers{{7, 12, 23, 31, 40, 45}, 3},
+                                                 PrizeRanking(kDefaultGame));
         Get().show();
     }
 

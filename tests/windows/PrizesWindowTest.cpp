@@ -201,13 +201,15 @@ TEST_F(PrizesCommand, ShowsTheRankingOfTheSetsInTheListNow)
     ASSERT_EQ(PressCtrlK(), kKnownText.toStdString());
     // Another draw over the same list, then another list.
     TypeIntoBox(6, "8");
-    const std::optional<Draw> draw = ReadDraw(ui.window->Winning().Texts());
+    const std::optional<DrawnNumbers> draw = ReadDraw(ui.window->Winning().Texts());
     ASSERT_TRUE(draw);
-    EXPECT_EQ(PressCtrlK(), PrizesText(*draw, RankSets(KnownTable(), *draw)).toStdString());
+    EXPECT_EQ(PressCtrlK(),
+              PrizesText(*draw, RankSets(KnownTable(), *draw, kDefaultGame)).toStdString());
     QTest::keyClick(ui.window.get(), Qt::Key_N, Qt::ControlModifier);
     ui.Generate();
     EXPECT_EQ(PressCtrlK(),
-              PrizesText(*draw, RankSets(ui.window->Generator().Sets(), *draw)).toStdString());
+              PrizesText(*draw, RankSets(ui.window->Generator().Sets(), *draw, kDefaultGame))
+                  .toStdString());
     EXPECT_NE(KnownTable(), ui.window->Generator().Sets());
 }
 
@@ -357,7 +359,8 @@ INSTANTIATE_TEST_SUITE_P(PrizesCommand, InPrizesWindow, ::testing::ValuesIn(kInW
 // The window alone, for a draw and a ranking made up by the test.
 class PrizesWindow : public ::testing::Test {
 protected:
-    void Show(const PrizeRanking& ranking, const Draw& draw = {{41, 42, 43, 44, 46, 47}, 48})
+    void Show(const PrizeRanking& ranking,
+              const DrawnNumbers& draw = {{41, 42, 43, 44, 46, 47}, 48})
     {
         window = std::make_unique<frmPrizes>(draw, ranking);
         window->show();
@@ -370,7 +373,7 @@ protected:
 
 TEST_F(PrizesWindow, HasAFixedSizeAndOnlyACloseButtonAtEveryScale)
 {
-    ASSERT_NO_FATAL_FAILURE(Show({}));
+    ASSERT_NO_FATAL_FAILURE(Show(PrizeRanking(kDefaultGame)));
     EXPECT_EQ(window->windowTitle(), "Prizes");
     const Qt::WindowFlags flags = window->windowFlags();
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
@@ -395,16 +398,17 @@ TEST_F(PrizesWindow, HasAFixedSizeAndOnlyACloseButtonAtEveryScale)
 std::vector<std::pair<std::string, PrizeRanking>> CrowdedRankings()
 {
     std::vector<std::pair<std::string, PrizeRanking>> rankings;
-    for (std::size_t tier = 0; tier < kPrizeTierCount; ++tier) {
-        PrizeRanking ranking;
+    const std::size_t tierCount = TiersOf(kDefaultGame).size();
+    for (std::size_t tier = 0; tier < tierCount; ++tier) {
+        PrizeRanking ranking(kDefaultGame);
         for (std::size_t s = 0; s < kSetCount; ++s)
             ranking.sets[tier].push_back(s);
         rankings.emplace_back("all in tier " + std::to_string(tier), ranking);
     }
-    for (std::size_t each = 1; each * kPrizeTierCount <= kSetCount; ++each) {
-        PrizeRanking ranking;
+    for (std::size_t each = 1; each * tierCount <= kSetCount; ++each) {
+        PrizeRanking ranking(kDefaultGame);
         // The highest lines, whose numbers are the longest.
-        std::size_t s = kSetCount - each * kPrizeTierCount;
+        std::size_t s = kSetCount - each * tierCount;
         for (std::vector<std::size_t>& tier : ranking.sets) {
             for (std::size_t i = 0; i < each; ++i)
                 tier.push_back(s++);

@@ -234,11 +234,11 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const StepEvents&
     if (asksForPrizes && prizesRan != (before.commands == kGeneratedState))
         return "Check Prizes did not run exactly when it was enabled";
     if (prizesRan) {
-        const std::optional<Draw> draw = ReadDraw(before.model.Texts());
+        const std::optional<DrawnNumbers> draw = ReadDraw(before.model.Texts());
         ++counts_[draw ? "prizes shown" : "prizes refused"];
         if (draw) {
             if (!events.prizesText ||
-                *events.prizesText != PrizesText(*draw, RankSets(table, *draw)))
+                *events.prizesText != PrizesText(*draw, RankSets(table, *draw, kDefaultGame)))
                 return "the Prizes window does not show the ranking of the draw";
         } else {
             if (events.prizesText)
