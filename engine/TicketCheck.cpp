@@ -5,12 +5,13 @@
 
 namespace lotto {
 
-std::vector<TicketRow> CheckTickets(std::span<const Ticket> tickets, const Draw& draw)
+std::vector<TicketRow> CheckTickets(std::span<const Ticket> tickets, const DrawnNumbers& draw,
+                                    Game game)
 {
     std::vector<TicketRow> rows;
     rows.reserve(tickets.size());
     for (const Ticket& ticket : tickets) {
-        TicketRow row{ticket.line, ticket.numbers, {}, false, TierOf(ticket.numbers, draw)};
+        TicketRow row{ticket.line, ticket.numbers, {}, false, TierOf(ticket.numbers, draw, game)};
         for (std::size_t k = 0; k < kNumbersPerSet; ++k) {
             const Number number = ticket.numbers[k];
             row.drawn[k] =

@@ -20,12 +20,14 @@ struct TicketRow {
     // For each of the numbers, whether it is one of the six drawn.
     std::array<bool, kNumbersPerSet> drawn{};
     bool bonus = false;
-    std::optional<PrizeTier> tier;
+    // The place in TiersOf(game) of the tier the ticket reaches.
+    std::optional<std::size_t> tier;
     bool operator==(const TicketRow&) const = default;
 };
 
-// One row per ticket, in the order given.
-std::vector<TicketRow> CheckTickets(std::span<const Ticket> tickets, const Draw& draw);
+// One row per ticket, in the order given, with the tiers of `game`.
+std::vector<TicketRow> CheckTickets(std::span<const Ticket> tickets, const DrawnNumbers& draw,
+                                    Game game);
 
 // How many of the rows reach a tier.
 std::size_t WinningRows(std::span<const TicketRow> rows);

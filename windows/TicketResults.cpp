@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "TicketResults.h"
 
+#include "GameNames.h"
 #include "LineEnd.h"
 
 #include <QApplication>
@@ -34,22 +35,6 @@ QString NumbersSpoken(const TicketRow& row)
     return texts.join(QStringLiteral(", "));
 }
 
-QString TierText(const std::optional<PrizeTier>& tier)
-{
-    if (!tier)
-        return {};
-    switch (*tier) {
-    case PrizeTier::Six: return QStringLiteral("6 numbers");
-    case PrizeTier::FiveAndBonus: return QStringLiteral("5 numbers + bonus");
-    case PrizeTier::Five: return QStringLiteral("5 numbers");
-    case PrizeTier::Four: return QStringLiteral("4 numbers");
-    case PrizeTier::Three: return QStringLiteral("3 numbers");
-    case PrizeTier::TwoAndBonus: return QStringLiteral("2 numbers + bonus");
-    case PrizeTier::Two: return QStringLiteral("2 numbers");
-    }
-    return {};
-}
-
 QFont MarkedFont(QFont font)
 {
     font.setBold(true);
@@ -59,10 +44,11 @@ QFont MarkedFont(QFont font)
 
 }  // namespace
 
-void TicketResults::ShowRows(std::vector<TicketRow> rows)
+void TicketResults::ShowRows(std::vector<TicketRow> rows, Game game)
 {
     beginResetModel();
     rows_ = std::move(rows);
+    game_ = game;
     endResetModel();
 }
 
@@ -82,7 +68,7 @@ QString TicketResults::CellText(const TicketRow& row, int column) const
     case LineColumn: return QString::number(row.line);
     case NumbersColumn: return NumbersText(row.numbers);
     case BonusColumn: return row.bonus ? QStringLiteral("yes") : QString();
-    case PrizeColumn: return TierText(row.tier);
+    case PrizeColumn: return row.tier ? TierName(TiersOf(game_)[*row.tier]) : QString();
     default: return {};
     }
 }

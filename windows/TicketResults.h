@@ -22,7 +22,8 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    void ShowRows(std::vector<TicketRow> rows);
+    // The rows of a check, their tiers named as `game` pays them.
+    void ShowRows(std::vector<TicketRow> rows, Game game = kDefaultGame);
     const TicketRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
     const std::vector<TicketRow>& Rows() const { return rows_; }
 
@@ -39,6 +40,7 @@ private:
     QString CellText(const TicketRow& row, int column) const;
 
     std::vector<TicketRow> rows_;
+    Game game_ = kDefaultGame;
 };
 
 // Draws the numbers column with the drawn numbers in bold and underlined, so

@@ -305,7 +305,7 @@ void frmTickets::CheckTickets()
     WinningTexts texts;
     for (std::size_t k = 0; k < txtDraw.size(); ++k)
         texts[k] = txtDraw[k]->text().toStdString();
-    const std::optional<Draw> draw = ReadDraw(texts);
+    const std::optional<DrawnNumbers> draw = ReadDraw(texts);
     if (!draw) {
         ShowNoResult();
         sources_.messages.ShowInformation(
@@ -322,7 +322,7 @@ void frmTickets::CheckTickets()
                       .arg(QLocale(QLocale::English).toString(qulonglong{kMostTicketLines})));
         return;
     }
-    std::vector<TicketRow> rows = lotto::CheckTickets(lines.tickets, *draw);
+    std::vector<TicketRow> rows = lotto::CheckTickets(lines.tickets, *draw, kDefaultGame);
     lblWinning->setText(
         QStringLiteral("Winning tickets: %1 of %2").arg(WinningRows(rows)).arg(rows.size()));
     results_->ShowRows(std::move(rows));
