@@ -2,22 +2,29 @@
 #include "TicketCheck.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace lotto {
 
 std::vector<TicketRow> CheckTickets(std::span<const Ticket> tickets, const DrawnNumbers& draw,
                                     Game game)
 {
+    // One bit for each drawn number, so each ticket number is one look.
+    std::uint64_t drawnBits = 0;
+    for (Number number : draw.numbers)
+        drawnBits |= std::uint64_t{1} << number;
     std::vector<TicketRow> rows;
     rows.reserve(tickets.size());
     for (const Ticket& ticket : tickets) {
-        TicketRow row{ticket.line, ticket.numbers, {}, false, TierOf(ticket.numbers, draw, game)};
+        TicketRow row{ticket.line, ticket.numbers, {}, false, {}};
+        int drawn = 0;
         for (std::size_t k = 0; k < kNumbersPerSet; ++k) {
             const Number number = ticket.numbers[k];
-            row.drawn[k] =
-                std::find(draw.numbers.begin(), draw.numbers.end(), number) != draw.numbers.end();
+            row.drawn[k] = (drawnBits >> number) & 1;
+            drawn += row.drawn[k];
             row.bonus = row.bonus || number == draw.bonus;
         }
+        row.tier = TierFor(game, drawn, row.bonus);
         rows.push_back(row);
     }
     return rows;

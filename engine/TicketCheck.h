@@ -25,7 +25,8 @@ struct TicketRow {
     bool operator==(const TicketRow&) const = default;
 };
 
-// One row per ticket, in the order given, with the tiers of `game`.
+// One row per ticket (each number from 1 to 49), in the order given, with
+// the tiers of `game`.
 std::vector<TicketRow> CheckTickets(std::span<const Ticket> tickets, const DrawnNumbers& draw,
                                     Game game);
 

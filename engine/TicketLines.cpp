@@ -100,6 +100,9 @@ TicketLines ParseTicketLines(std::string_view text)
     if (text.starts_with(kByteOrderMark))
         text.remove_prefix(kByteOrderMark.size());
     TicketLines lines;
+    lines.tickets.reserve(
+        std::min(kMostTicketLines,
+                 static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1));
     std::size_t lineNumber = 0;
     std::size_t checked = 0;
     while (!text.empty()) {
