@@ -121,7 +121,8 @@ Qt's standard options, such as -platform and -style, are taken too.
 
 In the window, the File menu holds New Lotto Sets (Ctrl+N), Open Lotto
 Sets... (Ctrl+O), Save Lotto Sets (Ctrl+S), Check Prizes... (Ctrl+K),
-Print Lotto Sets... (Ctrl+P), Copy Lotto Sets (Ctrl+Shift+C) and Exit.
+Check Tickets... (Ctrl+T), Print Lotto Sets... (Ctrl+P),
+Copy Lotto Sets (Ctrl+Shift+C) and Exit.
 
 Exit status: 0 when the window was closed or the help or version shown;
 1 when no display could be opened; 2 for a wrong command line.

@@ -268,7 +268,7 @@ void frmTickets::done(int result)
 
 void frmTickets::SaveForNextTime()
 {
-    KeepText();
+    KeepText(txtTickets->toPlainText());
     QSettings().setValue(kGeometryKey, saveGeometry());
 }
 
@@ -301,7 +301,9 @@ void frmTickets::PutListedSets()
 void frmTickets::CheckTickets()
 {
     keepAllowed_ = true;
-    KeepText();
+    // Read out of the box once: it is most of what a long check costs here.
+    const QString text = txtTickets->toPlainText();
+    KeepText(text);
     WinningTexts texts;
     for (std::size_t k = 0; k < txtDraw.size(); ++k)
         texts[k] = txtDraw[k]->text().toStdString();
@@ -314,7 +316,7 @@ void frmTickets::CheckTickets()
                       .arg(kHighestNumber));
         return;
     }
-    const TicketLines lines = ParseTicketLines(txtTickets->toPlainText().toStdString());
+    const TicketLines lines = ParseTicketLines(text.toStdString());
     if (lines.tooMany) {
         ShowNoResult();
         sources_.messages.ShowInformation(
@@ -353,11 +355,11 @@ void frmTickets::ReadKeptText()
     txtTickets->setPlainText(kept.value_or(QString()));
 }
 
-void frmTickets::KeepText()
+void frmTickets::KeepText(const QString& text)
 {
     if (!keepAllowed_)
         return;
-    const bool kept = KeepTickets(sources_.keptFile, txtTickets->toPlainText());
+    const bool kept = KeepTickets(sources_.keptFile, text);
     lblKept->setText(kept ? QString()
                           : QStringLiteral("Your tickets could not be kept for next time"));
 }

@@ -63,7 +63,7 @@ private:
     void CopyResults();
     void ShowNoResult();
     void ReadKeptText();
-    void KeepText();
+    void KeepText(const QString& text);
     void SaveForNextTime();
 
     TicketsSources sources_;

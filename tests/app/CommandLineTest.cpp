@@ -193,7 +193,7 @@ TEST(CommandLineHelp, NamesTheOptionsTheFileAndTheCommands)
     for (const char* named :
          {"Draws 100 sets of six lotto numbers from 1 to 49", "--help", "-h", "--version", "FILE",
           "New Lotto Sets (Ctrl+N)", "Open Lotto\nSets... (Ctrl+O)", "Save Lotto Sets (Ctrl+S)",
-          "Check Prizes... (Ctrl+K)", "Print Lotto Sets... (Ctrl+P)",
+          "Check Prizes... (Ctrl+K)", "Check Tickets... (Ctrl+T)", "Print Lotto Sets... (Ctrl+P)",
           "Copy Lotto Sets (Ctrl+Shift+C)", "Exit status"})
         EXPECT_NE(finished.out.find(named), std::string::npos) << named;
     // Short enough to read in one terminal screen without scrolling.
