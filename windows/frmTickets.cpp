@@ -126,6 +126,8 @@ void frmTickets::CreateControls()
     }
     cmdFromMatch = CreateButton(this, "cmdFromMatch", QStringLiteral("From Match numbers"));
     cmdCheck = CreateButton(this, "cmdCheck", QStringLiteral("Check"));
+    // Enter in a draw box checks; in the tickets box it starts a new line.
+    cmdCheck->setDefault(true);
 
     results_ = new TicketResults(this);
     tblResults = new QTableView(this);

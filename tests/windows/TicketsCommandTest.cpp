@@ -148,6 +148,16 @@ TEST_F(TicketsCommand, ListedSetsFollowTheList)
     EXPECT_TRUE(tickets->findChild<QPushButton*>(QStringLiteral("cmdListed"))->isEnabled());
 }
 
+TEST_F(TicketsCommand, KeepsTheLinesWhenTheProgramEndsWithTheWindowOpen)
+{
+    frmTickets* tickets = PressCtrlT();
+    ASSERT_NE(tickets, nullptr);
+    tickets->findChild<QPlainTextEdit*>(QStringLiteral("txtTickets"))
+        ->setPlainText(QStringLiteral("1 2 3 4 5 6"));
+    ui.window.reset();
+    EXPECT_EQ(ReadKeptTickets(KeptTicketsFile()), QStringLiteral("1 2 3 4 5 6"));
+}
+
 TEST_F(TicketsCommand, KeepsTheLinesForTheNextRun)
 {
     frmTickets* tickets = PressCtrlT();

@@ -263,6 +263,18 @@ TEST_F(TicketsWindow, TakesTenThousandLines)
     EXPECT_EQ(Winning(*window), QStringLiteral("Winning tickets: 0 of 10000"));
 }
 
+TEST_F(TicketsWindow, EnterInADrawBoxChecksAndInTheTicketsBoxStartsALine)
+{
+    const auto window = Open();
+    TypeTickets(*window, QStringLiteral("3 12 19 27 33 41"));
+    QTest::keyClick(Tickets(*window), Qt::Key_Return);
+    EXPECT_EQ(Tickets(*window)->toPlainText(), QStringLiteral("3 12 19 27 33 41\n"));
+    EXPECT_EQ(Winning(*window), QString());
+    TypeDraw(*window, kDrawTexts);
+    QTest::keyClick(DrawBox(*window, kBonusBox), Qt::Key_Return);
+    EXPECT_EQ(Winning(*window), QStringLiteral("Winning tickets: 0 of 1"));
+}
+
 TEST_F(TicketsWindow, CopiesTheTableAsTabSeparatedLines)
 {
     const auto window = Open();
