@@ -123,6 +123,9 @@ In the window, the File menu holds New Lotto Sets (Ctrl+N), Open Lotto
 Sets... (Ctrl+O), Save Lotto Sets (Ctrl+S), Check Prizes... (Ctrl+K),
 Check Tickets... (Ctrl+T), Print Lotto Sets... (Ctrl+P),
 Copy Lotto Sets (Ctrl+Shift+C) and Exit.
+Check Prizes pays the tiers of the game chosen: Canada's Lotto 6/49, Czech
+Sportka, German Lotto 6 aus 49 (to May 2013), Hong Kong's Mark Six, Singapore
+TOTO, Spanish La Primitiva and Bonoloto, or UK Lotto (to October 2015).
 
 Exit status: 0 when the window was closed or the help or version shown;
 1 when no display could be opened; 2 for a wrong command line.

@@ -15,7 +15,7 @@ namespace lotto {
 
 Program::Program(const QString& fileToOpen)
     : window_(std::make_unique<frmMain>(
-          FormServices{random_, messages_, programEnd_, cmDiag_, printer_}))
+          FormServices{random_, messages_, programEnd_, cmDiag_, printer_, settings_}))
 {
     // Qt fills long spans (the frames' vertical lines) on the threads of the
     // global pool, started by the first paint; by default each of them wakes

@@ -7,6 +7,7 @@
 #include "PrintService.h"
 #include "ProgramEnd.h"
 
+#include <QSettings>
 #include <QString>
 
 #include <memory>
@@ -31,6 +32,9 @@ private:
     QtProgramEnd programEnd_;
     QtCommonDialog cmDiag_;
     QtPrintService printer_;
+    // In the user's usual place for the settings of a program.
+    QSettings settings_{QSettings::NativeFormat, QSettings::UserScope,
+                        QStringLiteral("Lotto Ballix")};
     std::unique_ptr<frmMain> window_;
 };
 

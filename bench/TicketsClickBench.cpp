@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -43,8 +44,9 @@ void TicketsClick_measured(benchmark::State& state)
     QtMessageBoxService messages;
     QtCommonDialog cmDiag;
     QTemporaryDir folder;
+    QSettings settings(folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
     frmTickets window(TicketsSources{
-        messages, cmDiag, (folder.path() + QStringLiteral("/tickets.txt")).toStdString(),
+        messages, cmDiag, settings, (folder.path() + QStringLiteral("/tickets.txt")).toStdString(),
         [] { return WinningTexts{"23", "7", "45", "12", "40", "31", "3"}; },
         [] { return QStringList(); }});
     window.show();

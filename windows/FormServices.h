@@ -7,6 +7,8 @@
 #include "ProgramEnd.h"
 #include "RandomSource.h"
 
+class QSettings;
+
 namespace lotto {
 
 // What the main window needs from outside itself. The program passes the
@@ -17,6 +19,8 @@ struct FormServices {
     ProgramEnd& programEnd;
     CommonDialog& cmDiag;
     PrintService& printer;
+    // Where choices stay between runs.
+    QSettings& settings;
 };
 
 }  // namespace lotto

@@ -406,15 +406,15 @@ void frmMain::CheckPrizes()
                       .arg(kHighestNumber));
         return;
     }
-    ShowOwned(prizes_, *draw, RankSets(generator_.Sets(), *draw, kDefaultGame));
+    ShowOwned(prizes_, *draw, generator_.Sets(), &services_.settings);
 }
 
 void frmMain::CheckTickets()
 {
     if (!tickets_) {
         tickets_ = std::make_unique<frmTickets>(
-            TicketsSources{services_.messages, services_.cmDiag, KeptTicketsFile(),
-                           [this] { return winningBoxes_.Texts(); },
+            TicketsSources{services_.messages, services_.cmDiag, services_.settings,
+                           KeptTicketsFile(), [this] { return winningBoxes_.Texts(); },
                            [this] {
                                QStringList lines;
                                for (const std::string& line : generatePage_->Lines())

@@ -1,29 +1,40 @@
 // SPDX-License-Identifier: MIT
 #include "frmPrizes.h"
 
+#include "ChosenGame.h"
 #include "DialogAccessibility.h"
 #include "FixedWindow.h"
+#include "FormControls.h"
 #include "FormFonts.h"
+#include "GameList.h"
 #include "GameNames.h"
 #include "Twips.h"
 #include "WindowIcons.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QStringList>
 #include <QTextOption>
 
 namespace lotto {
 namespace {
 
-// Room for the longest text a ranking can give: all hundred line numbers,
-// wherever they fall, wrapped within the box.
+// Room for the longest text a ranking can give in any game: all hundred line
+// numbers, wherever they fall, wrapped within the box.
 constexpr int kClientWidth = 7440;
-constexpr int kTextHeight = 4560;
 constexpr int kMargin = 120;
+constexpr int kGameTop = kMargin;
+constexpr int kGameHeight = 405;
+constexpr int kGameLabelWidth = 780;
+constexpr int kGameListLeft = kMargin + kGameLabelWidth + kMargin;
+constexpr int kTextTop = kGameTop + kGameHeight + kMargin;
+constexpr int kTextHeight = 4815;
 constexpr int kButtonWidth = 1215;
 constexpr int kButtonHeight = 495;
-constexpr int kClientHeight = kMargin + kTextHeight + kMargin + kButtonHeight + kMargin;
+constexpr int kClientHeight = kTextTop + kTextHeight + kMargin + kButtonHeight + kMargin;
 
 QString SetsText(const std::vector<std::size_t>& indices)
 {
@@ -47,6 +58,7 @@ QString PrizesText(const DrawnNumbers& draw, const PrizeRanking& ranking)
     for (Number number : draw.numbers)
         drawn << QString::number(number);
     QStringList lines{
+        QStringLiteral("Game: ") + GameCaption(ranking.game),
         QStringLiteral("Draw: %1 + bonus %2").arg(drawn.join(QLatin1Char(' '))).arg(draw.bonus)};
     const std::span<const PrizeTier> tiers = TiersOf(ranking.game);
     for (std::size_t t = 0; t < tiers.size(); ++t)
@@ -55,8 +67,9 @@ QString PrizesText(const DrawnNumbers& draw, const PrizeRanking& ranking)
     return lines.join(QLatin1Char('\n'));
 }
 
-frmPrizes::frmPrizes(const DrawnNumbers& draw, const PrizeRanking& ranking, QWidget* parent)
-    : QDialog(parent)
+frmPrizes::frmPrizes(const DrawnNumbers& draw, const SetTable& sets, QSettings* settings,
+                     QWidget* parent)
+    : QDialog(parent), draw_(draw), sets_(sets), settings_(*settings)
 {
     setObjectName(QStringLiteral("frmPrizes"));
     MakeFixedWindow(*this, QStringLiteral("Prizes"), kClientWidth, kClientHeight);
@@ -66,12 +79,23 @@ frmPrizes::frmPrizes(const DrawnNumbers& draw, const PrizeRanking& ranking, QWid
 
     CreateControls();
     NameControls();
-    txtPrizes->setPlainText(PrizesText(draw, ranking));
+    ShowGame(*cboGame, ReadChosenGame(settings_));
+    ShowRanking();
+    ConnectControls();
 }
 
 void frmPrizes::CreateControls()
 {
-    // Created in tab order: the text first, so Shift+Tab from "Close" reaches it.
+    // Created in tab order: the list, the text, then "Close", so Shift+Tab
+    // from "Close" reaches the text.
+    lblGame = CreateLabel(this, QStringLiteral("lblGame"), QStringLiteral("Game:"),
+                          Qt::AlignLeft | Qt::AlignVCenter, kMargin, kGameTop, kGameLabelWidth,
+                          kGameHeight);
+    cboGame = CreateGameList(this);
+    PlaceByTwips(*cboGame, kGameListLeft, kGameTop, kClientWidth - kMargin - kGameListLeft,
+                 kGameHeight);
+    lblGame->setBuddy(cboGame);
+
     txtPrizes = new QPlainTextEdit(this);
     txtPrizes->setObjectName(QStringLiteral("txtPrizes"));
     txtPrizes->setFont(FormFont(kVerdanaFace, 9.75));
@@ -81,7 +105,7 @@ void frmPrizes::CreateControls()
     txtPrizes->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // A line number is never split across two lines.
     txtPrizes->setWordWrapMode(QTextOption::WordWrap);
-    PlaceByTwips(*txtPrizes, kMargin, kMargin, kClientWidth - 2 * kMargin, kTextHeight);
+    PlaceByTwips(*txtPrizes, kMargin, kTextTop, kClientWidth - 2 * kMargin, kTextHeight);
 
     cmdClose = new QPushButton(QStringLiteral("Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
@@ -89,7 +113,6 @@ void frmPrizes::CreateControls()
     cmdClose->setDefault(true);
     PlaceByTwips(*cmdClose, kClientWidth - kMargin - kButtonWidth,
                  kClientHeight - kMargin - kButtonHeight, kButtonWidth, kButtonHeight);
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
     cmdClose->setFocus(Qt::OtherFocusReason);
 }
 
@@ -98,6 +121,24 @@ void frmPrizes::NameControls()
     txtPrizes->setAccessibleName(QStringLiteral("Prizes"));
     txtPrizes->setAccessibleDescription(
         QStringLiteral("What each set wins against the draw, by the lines of the list"));
+}
+
+void frmPrizes::ConnectControls()
+{
+    connect(cboGame, &QComboBox::currentIndexChanged, this, &frmPrizes::ChooseGame);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void frmPrizes::ShowRanking()
+{
+    const Game game = GameAt(*cboGame);
+    txtPrizes->setPlainText(PrizesText(draw_, RankSets(sets_, draw_, game)));
+}
+
+void frmPrizes::ChooseGame()
+{
+    ShowRanking();
+    WriteChosenGame(settings_, GameAt(*cboGame));
 }
 
 }  // namespace lotto

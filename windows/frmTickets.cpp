@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "frmTickets.h"
 
+#include "ChosenGame.h"
 #include "DialogAccessibility.h"
 #include "FilesystemPath.h"
 #include "FormFonts.h"
+#include "GameList.h"
 #include "KeptTickets.h"
 #include "PrizeTiers.h"
 #include "TicketCheck.h"
@@ -14,6 +16,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -91,7 +95,8 @@ frmTickets::frmTickets(TicketsSources sources, QWidget* parent)
     ConnectControls();
     ShowNoResult();
     ReadKeptText();
-    restoreGeometry(QSettings().value(kGeometryKey).toByteArray());
+    restoreGeometry(sources_.settings.value(kGeometryKey).toByteArray());
+    ShowGame(*cboGame, ReadChosenGame(sources_.settings));
 }
 
 frmTickets::~frmTickets()
@@ -113,6 +118,7 @@ void frmTickets::CreateControls()
     cmdListed = CreateButton(this, "cmdListed", QStringLiteral("Listed sets"));
     cmdListed->setEnabled(false);
 
+    cboGame = CreateGameList(this);
     auto* digits =
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
     for (std::size_t k = 0; k < txtDraw.size(); ++k) {
@@ -183,6 +189,12 @@ void frmTickets::LayOutControls()
     left->addWidget(txtTickets, 1);
     left->addLayout(ticketButtons);
 
+    auto* gameLabel = new QLabel(QStringLiteral("Game:"), this);
+    gameLabel->setBuddy(cboGame);
+    auto* gameRow = new QHBoxLayout;
+    gameRow->addWidget(gameLabel);
+    gameRow->addWidget(cboGame);
+    gameRow->addStretch();
     auto* drawLabel = new QLabel(QStringLiteral("&Draw:"), this);
     drawLabel->setBuddy(txtDraw[0]);
     auto* bonusLabel = new QLabel(QStringLiteral("&Bonus:"), this);
@@ -202,6 +214,7 @@ void frmTickets::LayOutControls()
     auto* refusedLabel = new QLabel(QStringLiteral("Lines not checked:"), this);
     refusedLabel->setBuddy(txtRefused);
     auto* right = new QVBoxLayout;
+    right->addLayout(gameRow);
     right->addLayout(drawRow);
     right->addLayout(drawButtons);
     right->addWidget(tblResults, 1);
@@ -244,6 +257,7 @@ void frmTickets::ConnectControls()
     connect(cmdListed, &QPushButton::clicked, this, &frmTickets::PutListedSets);
     connect(cmdFromMatch, &QPushButton::clicked, this, &frmTickets::TakeMatchDraw);
     connect(cmdCheck, &QPushButton::clicked, this, &frmTickets::CheckTickets);
+    connect(cboGame, &QComboBox::currentIndexChanged, this, &frmTickets::ChooseGame);
     connect(cmdCopy, &QPushButton::clicked, this, &frmTickets::CopyResults);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -271,7 +285,8 @@ void frmTickets::done(int result)
 void frmTickets::SaveForNextTime()
 {
     KeepText(txtTickets->toPlainText());
-    QSettings().setValue(kGeometryKey, saveGeometry());
+    sources_.settings.setValue(kGeometryKey, saveGeometry());
+    sources_.settings.sync();
 }
 
 void frmTickets::OpenTickets()
@@ -326,15 +341,37 @@ void frmTickets::CheckTickets()
                       .arg(QLocale(QLocale::English).toString(qulonglong{kMostTicketLines})));
         return;
     }
-    std::vector<TicketRow> rows = lotto::CheckTickets(lines.tickets, *draw, kDefaultGame);
-    lblWinning->setText(
-        QStringLiteral("Winning tickets: %1 of %2").arg(WinningRows(rows)).arg(rows.size()));
-    results_->ShowRows(std::move(rows));
+    checked_ = lines.tickets;
+    checkedDraw_ = draw;
+    ShowResult();
     QStringList refused;
     for (const TicketRefusal& refusal : lines.refused)
         refused << RefusalText(refusal);
     txtRefused->setPlainText(refused.join(QLatin1Char('\n')));
     cmdCopy->setEnabled(results_->rowCount() > 0);
+}
+
+void frmTickets::ChooseGame()
+{
+    WriteChosenGame(sources_.settings, GameAt(*cboGame));
+    if (checkedDraw_)
+        ShowResult();
+}
+
+void frmTickets::ShowResult()
+{
+    const Game game = GameAt(*cboGame);
+    std::vector<TicketRow> rows = lotto::CheckTickets(checked_, *checkedDraw_, game);
+    lblWinning->setText(
+        QStringLiteral("Winning tickets: %1 of %2").arg(WinningRows(rows)).arg(rows.size()));
+    results_->ShowRows(std::move(rows), game);
+}
+
+bool frmTickets::event(QEvent* event)
+{
+    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
+        ShowGame(*cboGame, ReadChosenGame(sources_.settings));
+    return QDialog::event(event);
 }
 
 void frmTickets::CopyResults()
@@ -344,6 +381,8 @@ void frmTickets::CopyResults()
 
 void frmTickets::ShowNoResult()
 {
+    checked_.clear();
+    checkedDraw_.reset();
     results_->ShowRows({});
     lblWinning->clear();
     txtRefused->clear();

@@ -3,6 +3,8 @@
 
 #include "CommonDialog.h"
 #include "MessageBoxService.h"
+#include "PrizeTiers.h"
+#include "TicketLines.h"
 #include "WinningBoxes.h"
 
 #include <QDialog>
@@ -11,11 +13,15 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <vector>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QSettings;
 class QTableView;
 
 namespace lotto {
@@ -26,6 +32,8 @@ class TicketResults;
 struct TicketsSources {
     MessageBoxService& messages;
     CommonDialog& cmDiag;
+    // Where the game chosen here or in Check Prizes is kept, and the window's place.
+    QSettings& settings;
     // Where the tickets box's text is kept between runs.
     std::filesystem::path keptFile;
     // The texts of the main window's winning boxes as they stand.
@@ -51,6 +59,10 @@ public:
 
     void done(int result) override;
 
+protected:
+    // Shown or activated, it shows the game last chosen, here or in Check Prizes.
+    bool event(QEvent* event) override;
+
 private:
     void CreateControls();
     void LayOutControls();
@@ -60,6 +72,8 @@ private:
     void OpenTickets();
     void PutListedSets();
     void CheckTickets();
+    void ChooseGame();
+    void ShowResult();
     void CopyResults();
     void ShowNoResult();
     void ReadKeptText();
@@ -70,10 +84,14 @@ private:
     // False while the kept file could not be read: it is not overwritten
     // with the empty box until the player checks.
     bool keepAllowed_ = true;
+    // What the result shows: the tickets last checked and their draw.
+    std::vector<Ticket> checked_;
+    std::optional<DrawnNumbers> checkedDraw_;
 
     QPlainTextEdit* txtTickets = nullptr;
     QPushButton* cmdOpen = nullptr;
     QPushButton* cmdListed = nullptr;
+    QComboBox* cboGame = nullptr;
     std::array<QLineEdit*, kWinningBoxCount> txtDraw{};
     QPushButton* cmdFromMatch = nullptr;
     QPushButton* cmdCheck = nullptr;

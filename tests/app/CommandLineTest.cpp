@@ -200,5 +200,15 @@ TEST(CommandLineHelp, NamesTheOptionsTheFileAndTheCommands)
     EXPECT_LE(std::count(finished.out.begin(), finished.out.end(), '\n'), 24);
 }
 
+// Each game Check Prizes offers, by the lottery's own name for it.
+TEST(CommandLineHelp, NamesTheGamesOfCheckPrizes)
+{
+    const test::TempFolder folder("lotto-command-line");
+    const Finished finished = RunProgram(folder.Path(), {"--help"});
+    for (const char* named : {"Lotto 6/49", "Sportka", "Lotto 6 aus 49 (to May 2013)", "Mark Six",
+                              "TOTO", "La Primitiva and Bonoloto", "UK Lotto (to October 2015)"})
+        EXPECT_NE(finished.out.find(named), std::string::npos) << named;
+}
+
 }  // namespace
 }  // namespace lotto

@@ -18,8 +18,10 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -132,7 +134,8 @@ inline constexpr CommandFlags kGeneratedState{false, true, true, true, true, tru
 struct WindowWithDoubles {
     explicit WindowWithDoubles(RandomScript script = {}) : random(std::move(script))
     {
-        window = std::make_unique<frmMain>(FormServices{random, messages, end, cmDiag, printer});
+        window = std::make_unique<frmMain>(
+            FormServices{random, messages, end, cmDiag, printer, settings});
     }
 
     // Shows the window and makes it the active one, as a user's click would.
@@ -237,6 +240,10 @@ struct WindowWithDoubles {
     EndRecorder end;
     DialogScript cmDiag;
     PrintScript printer;
+    // Settings of the test's own, never the user's.
+    QTemporaryDir settingsFolder;
+    QSettings settings{settingsFolder.filePath(QStringLiteral("settings.ini")),
+                       QSettings::IniFormat};
     std::unique_ptr<frmMain> window;
 };
 

@@ -52,6 +52,17 @@ AccessibleTree WalkFrom(QWidget& window)
     return tree;
 }
 
+// Whether the node belongs to a window of its own that is not open, as the
+// popup of a drop-down list is until it drops down.
+bool InClosedPopup(QAccessibleInterface* node, const QWidget& window)
+{
+    for (; node; node = node->parent()) {
+        if (auto* widget = qobject_cast<QWidget*>(node->object()))
+            return widget->window() != &window && !widget->window()->isVisible();
+    }
+    return false;
+}
+
 QString Spoken(QAccessibleInterface* node)
 {
     return node->text(QAccessible::Name);
@@ -70,7 +81,7 @@ public:
             other_ = std::make_unique<frmHelp>();
         else if (which == Window::Prizes)
             other_ = std::make_unique<frmPrizes>(DrawnNumbers{{7, 12, 23, 31, 40, 45}, 3},
-                                                 PrizeRanking(kDefaultGame));
+                                                 SetTable{}, &main_.settings);
         Get().show();
     }
 
@@ -98,6 +109,14 @@ void PrintTo(const AccessibleCase& c, std::ostream* os)
 {
     *os << c.object;
 }
+
+// Qt speaks a drop-down list by its item on Linux, where its label's relation
+// gives its name, and by its own name elsewhere.
+#ifdef Q_OS_UNIX
+constexpr const char* kGameListName = "Canada: Lotto 6/49";
+#else
+constexpr const char* kGameListName = "Game";
+#endif
 
 constexpr auto M = Window::Main;
 constexpr auto RO = AccessibleCase::Typing::ReadOnly;
@@ -146,6 +165,8 @@ const AccessibleCase kControls[] = {
     {A, "Picture1", QAccessible::Graphic, "Drawing of a face", "", nullptr},
     {Window::Help, "frmHelp", QAccessible::Dialog, "Help", "", nullptr},
     {Window::Prizes, "frmPrizes", QAccessible::Dialog, "Prizes", "", nullptr},
+    {Window::Prizes, "lblGame", QAccessible::StaticText, "Game:", "", "cboGame"},
+    {Window::Prizes, "cboGame", QAccessible::ComboBox, kGameListName, "", nullptr},
     {Window::Prizes, "txtPrizes", QAccessible::EditableText, "Prizes",
      "What each set wins against the draw, by the lines of the list", nullptr},
     {Window::Prizes, "cmdClose", QAccessible::Button, "Close", "", nullptr},
@@ -233,8 +254,10 @@ TEST_P(AccessibleWindowTree, EveryControlThatTakesTheFocusHasARow)
     int focusable = 0;
     for (QAccessibleInterface* node : WalkFrom(window.Get()).all) {
         auto* widget = qobject_cast<QWidget*>(node->object());
-        // Explicitly hidden parts (the tab strip's scroll buttons) are never shown.
-        if (!node->state().focusable || (widget && widget->isHidden()))
+        // Explicitly hidden parts (the tab strip's scroll buttons) are never
+        // shown; a drop-down list's items are read through the list itself.
+        if (!node->state().focusable || (widget && widget->isHidden()) ||
+            InClosedPopup(node, window.Get()))
             continue;
         ++focusable;
         EXPECT_FALSE(Spoken(node).isEmpty()) << node->object();
@@ -260,7 +283,8 @@ TEST(AccessiblePrizesWindow, TextIsReadOnlyAndHoldsTheRanking)
     QAccessibleInterface* text = WalkFrom(window.Get()).named.at(QStringLiteral("txtPrizes"));
     EXPECT_TRUE(text->state().readOnly);
     EXPECT_TRUE(text->state().focusable);
-    EXPECT_TRUE(text->text(QAccessible::Value).startsWith("Draw: 7 12 23 31 40 45 + bonus 3\n"));
+    EXPECT_TRUE(text->text(QAccessible::Value)
+                    .startsWith("Game: Canada: Lotto 6/49\nDraw: 7 12 23 31 40 45 + bonus 3\n"));
     EXPECT_TRUE(text->text(QAccessible::Value).endsWith("\nWinning sets: 0 of 100"));
 }
 

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
+#include "ChosenGame.h"
+#include "GameNames.h"
 #include "ModalWindows.h"
 #include "NamedCases.h"
 #include "PrizeTiers.h"
 #include "TabContainer.h"
+#include "TextRoom.h"
 #include "Twips.h"
 #include "WindowDoubles.h"
 #include "frmPrizes.h"
@@ -10,18 +13,28 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
+#include <QStyleOptionComboBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lotto {
@@ -46,6 +59,7 @@ SetTable KnownTable()
     table[49] = {7, 12, 23, 1, 2, 4};
     for (std::size_t s : {9, 10, 11})
         table[s] = {7, 12, 3, 1, 2, 4};
+    table[60] = {45, 40, 31, 3, 1, 2};
     return table;
 }
 
@@ -57,15 +71,28 @@ testing::RandomScript ScriptFor(const SetTable& table)
     return testing::RandomScript::OfNumbers(numbers);
 }
 
-const QString kKnownText = QStringLiteral("Draw: 23 7 45 12 40 31 + bonus 3\n"
+const QString kKnownText = QStringLiteral("Game: Canada: Lotto 6/49\n"
+                                          "Draw: 23 7 45 12 40 31 + bonus 3\n"
                                           "6 numbers: 1 set, line 1\n"
                                           "5 numbers + bonus: 1 set, line 100\n"
                                           "5 numbers: none\n"
                                           "4 numbers: 2 sets, lines 3, 88\n"
-                                          "3 numbers: 1 set, line 50\n"
+                                          "3 numbers: 2 sets, lines 50, 61\n"
                                           "2 numbers + bonus: 3 sets, lines 10, 11, 12\n"
                                           "2 numbers: none\n"
-                                          "Winning sets: 8 of 100");
+                                          "Winning sets: 9 of 100");
+
+// The same sets where the bonus counts beside four and three, and two wins nothing.
+const QString kKnownHongKongText = QStringLiteral("Game: Hong Kong: Mark Six\n"
+                                                  "Draw: 23 7 45 12 40 31 + bonus 3\n"
+                                                  "6 numbers: 1 set, line 1\n"
+                                                  "5 numbers + bonus: 1 set, line 100\n"
+                                                  "5 numbers: none\n"
+                                                  "4 numbers + bonus: 1 set, line 88\n"
+                                                  "4 numbers: 1 set, line 3\n"
+                                                  "3 numbers + bonus: 1 set, line 61\n"
+                                                  "3 numbers: 1 set, line 50\n"
+                                                  "Winning sets: 6 of 100");
 
 const QString kTypeADraw = QStringLiteral(
     "Type six different numbers from 1 to 49 and a bonus number that is not one of them");
@@ -204,11 +231,11 @@ TEST_F(PrizesCommand, ShowsTheRankingOfTheSetsInTheListNow)
     const std::optional<DrawnNumbers> draw = ReadDraw(ui.window->Winning().Texts());
     ASSERT_TRUE(draw);
     EXPECT_EQ(PressCtrlK(),
-              PrizesText(*draw, RankSets(KnownTable(), *draw, kDefaultGame)).toStdString());
+              PrizesText(*draw, RankSets(KnownTable(), *draw, Game::Canada)).toStdString());
     QTest::keyClick(ui.window.get(), Qt::Key_N, Qt::ControlModifier);
     ui.Generate();
     EXPECT_EQ(PressCtrlK(),
-              PrizesText(*draw, RankSets(ui.window->Generator().Sets(), *draw, kDefaultGame))
+              PrizesText(*draw, RankSets(ui.window->Generator().Sets(), *draw, Game::Canada))
                   .toStdString());
     EXPECT_NE(KnownTable(), ui.window->Generator().Sets());
 }
@@ -295,26 +322,42 @@ INSTANTIATE_TEST_SUITE_P(PrizesCommand, PrizesInState, ::testing::ValuesIn(kStat
                          test::CaseName);
 
 // What the user does in the open window, and whether the window then closes.
+enum class Focus { Close, Text, GameList };
+
 struct InWindowCase {
     const char* name;
-    bool inText;  // with the focus moved to the text first
+    Focus focus;  // where the focus is moved first
     std::vector<QKeyCombination> keys;
     bool clickClose;
     bool closes;
-    bool copies = false;  // the whole text lands on the clipboard
+    Game shows = Game::Canada;  // the game chosen once the keys are pressed
+    bool copies = false;        // the whole text lands on the clipboard
 };
+
+constexpr auto kClose = Focus::Close;
+constexpr auto kText = Focus::Text;
+constexpr auto kList = Focus::GameList;
+constexpr QKeyCombination kDown(Qt::Key_Down);
 
 // clang-format off
 const InWindowCase kInWindow[] = {
-    {"escape", false, {QKeyCombination(Qt::Key_Escape)}, false, true},
-    {"return", false, {QKeyCombination(Qt::Key_Return)}, false, true},
-    {"keypad_enter", false, {Qt::KeypadModifier | Qt::Key_Enter}, false, true},
-    {"space_on_close", false, {QKeyCombination(Qt::Key_Space)}, false, true},
-    {"click_on_close", false, {}, true, true},
-    {"escape_in_the_text", true, {QKeyCombination(Qt::Key_Escape)}, false, true},
-    {"return_in_the_text", true, {QKeyCombination(Qt::Key_Return)}, false, true},
-    {"select_all_and_copy_in_the_text", true, {Qt::CTRL | Qt::Key_A, Qt::CTRL | Qt::Key_C}, false, false, true},
-    {"typing_in_the_text", true, {QKeyCombination(Qt::Key_X), QKeyCombination(Qt::Key_Delete)}, false, false},
+    {"escape", kClose, {QKeyCombination(Qt::Key_Escape)}, false, true},
+    {"return", kClose, {QKeyCombination(Qt::Key_Return)}, false, true},
+    {"keypad_enter", kClose, {Qt::KeypadModifier | Qt::Key_Enter}, false, true},
+    {"space_on_close", kClose, {QKeyCombination(Qt::Key_Space)}, false, true},
+    {"click_on_close", kClose, {}, true, true},
+    {"escape_in_the_text", kText, {QKeyCombination(Qt::Key_Escape)}, false, true},
+    {"return_in_the_text", kText, {QKeyCombination(Qt::Key_Return)}, false, true},
+    {"select_all_and_copy_in_the_text", kText, {Qt::CTRL | Qt::Key_A, Qt::CTRL | Qt::Key_C}, false, false, Game::Canada, true},
+    {"typing_in_the_text", kText, {QKeyCombination(Qt::Key_X), QKeyCombination(Qt::Key_Delete)}, false, false},
+    {"escape_in_the_game_list", kList, {QKeyCombination(Qt::Key_Escape)}, false, true},
+    {"return_in_the_game_list", kList, {QKeyCombination(Qt::Key_Return)}, false, true},
+    {"down_in_the_game_list", kList, {kDown}, false, false, Game::CzechRepublic},
+    {"down_three_times_in_the_game_list", kList, {kDown, kDown, kDown}, false, false, Game::HongKong},
+    {"end_in_the_game_list", kList, {QKeyCombination(Qt::Key_End)}, false, false, Game::UnitedKingdomUntil2015},
+    {"up_at_the_top_of_the_game_list", kList, {QKeyCombination(Qt::Key_Up)}, false, false},
+    {"down_then_return_in_the_game_list", kList, {kDown, QKeyCombination(Qt::Key_Return)}, false, true, Game::CzechRepublic},
+    {"down_then_escape_in_the_game_list", kList, {kDown, QKeyCombination(Qt::Key_Escape)}, false, true, Game::CzechRepublic},
 };
 // clang-format on
 
@@ -328,52 +371,126 @@ TEST_P(InPrizesWindow, ClosesByCloseEnterOrEscapeOnly)
     const std::vector<std::string> before = MainWindowState();
 
     bool open = true;
-    std::string text, focus;
+    std::string text, focus, focusAfter;
     const bool shown = WhileModal(
         [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier); },
         [&](QWidget& window) {
             ASSERT_TRUE(ActiveNow(window));
             auto* box = window.findChild<QPlainTextEdit*>("txtPrizes");
-            if (c.inText)
+            if (c.focus == Focus::Text)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            else if (c.focus == Focus::GameList)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             focus = Name(QApplication::focusWidget());
             for (QKeyCombination key : c.keys)
                 QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
             if (c.clickClose)
                 QTest::mouseClick(window.findChild<QPushButton*>("cmdClose"), Qt::LeftButton);
             open = window.isVisible();
+            focusAfter = Name(QApplication::focusWidget());
             text = box->toPlainText().toStdString();
         });
     ASSERT_TRUE(shown);
-    EXPECT_EQ(focus, c.inText ? "txtPrizes" : "cmdClose");
+    EXPECT_EQ(focus, c.focus == Focus::Text       ? "txtPrizes"
+                     : c.focus == Focus::GameList ? "cboGame"
+                                                  : "cmdClose");
     EXPECT_EQ(open, !c.closes);
-    EXPECT_EQ(text, kKnownText.toStdString()) << "the text changed";
+    if (open) {
+        EXPECT_EQ(focusAfter, focus) << "the focus moved";
+    }
+    const DrawnNumbers draw{{23, 7, 45, 12, 40, 31}, 3};
+    const QString shows = c.shows == Game::Canada ? kKnownText
+                          : c.shows == Game::HongKong
+                              ? kKnownHongKongText
+                              : PrizesText(draw, RankSets(KnownTable(), draw, c.shows));
+    EXPECT_EQ(text, shows.toStdString());
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
               c.copies ? kKnownText.toStdString() : "");
+    EXPECT_EQ(ReadChosenGame(ui.settings), c.shows) << "the choice was not kept";
     EXPECT_EQ(MainWindowState(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(PrizesCommand, InPrizesWindow, ::testing::ValuesIn(kInWindow),
                          test::CaseName);
 
-// The window alone, for a draw and a ranking made up by the test.
+// Ctrl+K with the game list moved to a game, `steps` items down from the first.
+TEST_F(PrizesCommand, OpensWithTheGameLastChosen)
+{
+    ui.Generate();
+    TypeDraw(kDrawTexts);
+    auto openChoosing = [&](int steps) {
+        std::string opened, chosen;
+        WhileModal(
+            [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier); },
+            [&](QWidget& window) {
+                opened =
+                    window.findChild<QPlainTextEdit*>("txtPrizes")->toPlainText().toStdString();
+                auto* list = window.findChild<QComboBox*>("cboGame");
+                list->setFocus(Qt::MouseFocusReason);
+                QTest::keyClick(list, Qt::Key_Home);
+                for (int i = 0; i < steps; ++i)
+                    QTest::keyClick(list, Qt::Key_Down);
+                chosen =
+                    window.findChild<QPlainTextEdit*>("txtPrizes")->toPlainText().toStdString();
+            });
+        QApplication::setActiveWindow(ui.window.get());
+        return std::pair(opened, chosen);
+    };
+    EXPECT_EQ(openChoosing(3),
+              std::pair(kKnownText.toStdString(), kKnownHongKongText.toStdString()));
+    EXPECT_EQ(openChoosing(0),
+              std::pair(kKnownHongKongText.toStdString(), kKnownText.toStdString()));
+    EXPECT_EQ(openChoosing(3).first, kKnownText.toStdString());
+    EXPECT_EQ(PressCtrlK(), kKnownHongKongText.toStdString());
+}
+
+// The draw the window alone is shown for.
+constexpr DrawnNumbers kAloneDraw{{41, 42, 43, 44, 46, 47}, 48};
+
+// The window alone, for a draw and sets made up by the test, with settings
+// in a file of its own.
 class PrizesWindow : public ::testing::Test {
 protected:
-    void Show(const PrizeRanking& ranking,
-              const DrawnNumbers& draw = {{41, 42, 43, 44, 46, 47}, 48})
+    void Show(const SetTable& sets = {}, const DrawnNumbers& draw = kAloneDraw)
     {
-        window = std::make_unique<frmPrizes>(draw, ranking);
+        window.reset();
+        settings.emplace(SettingsFile(), QSettings::IniFormat);
+        window = std::make_unique<frmPrizes>(draw, sets, &*settings);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
-    void TearDown() override { window.reset(); }
+    // As when the program ends: the window closes and the settings are let go.
+    void End()
+    {
+        window.reset();
+        settings.reset();
+    }
+    void TearDown() override { End(); }
 
+    QString SettingsFile() const { return folder.filePath(QStringLiteral("settings.ini")); }
+    QComboBox* List() const { return window->findChild<QComboBox*>("cboGame"); }
+    QString Text() const { return window->findChild<QPlainTextEdit*>("txtPrizes")->toPlainText(); }
+    QString FirstLine() const { return Text().section(QLatin1Char('\n'), 0, 0); }
+    // Moves the list to a game as a user does, by its keys.
+    void Choose(Game game) const
+    {
+        List()->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(List(), Qt::Key_Home);
+        for (Game g : kGames) {
+            if (g == game)
+                break;
+            QTest::keyClick(List(), Qt::Key_Down);
+        }
+    }
+
+    QTemporaryDir folder;
+    std::optional<QSettings> settings;
     std::unique_ptr<frmPrizes> window;
 };
 
 TEST_F(PrizesWindow, HasAFixedSizeAndOnlyACloseButtonAtEveryScale)
 {
-    ASSERT_NO_FATAL_FAILURE(Show(PrizeRanking(kDefaultGame)));
+    ASSERT_NO_FATAL_FAILURE(Show());
     EXPECT_EQ(window->windowTitle(), "Prizes");
     const Qt::WindowFlags flags = window->windowFlags();
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
@@ -384,50 +501,205 @@ TEST_F(PrizesWindow, HasAFixedSizeAndOnlyACloseButtonAtEveryScale)
     EXPECT_EQ(window->size(), size);
     window->resize(size / 2);
     EXPECT_EQ(window->size(), size);
-    // The button stands inside the window, below the text.
+    // The game list above the text, the button below it, all inside the window.
     const QRect client = window->rect();
+    const QRect label = window->findChild<QWidget*>("lblGame")->geometry();
+    const QRect list = List()->geometry();
     const QRect text = window->findChild<QWidget*>("txtPrizes")->geometry();
     const QRect close = window->findChild<QWidget*>("cmdClose")->geometry();
-    EXPECT_TRUE(client.contains(text));
-    EXPECT_TRUE(client.contains(close));
+    for (const QRect& control : {label, list, text, close})
+        EXPECT_TRUE(client.contains(control));
+    EXPECT_LT(label.right(), list.left());
+    EXPECT_LT(list.bottom(), text.top());
     EXPECT_GT(close.top(), text.bottom());
+    EXPECT_GE(list.height(), List()->sizeHint().height());
+    // Every game keeps the one size.
+    for (Game game : kGames) {
+        Choose(game);
+        EXPECT_EQ(window->size(), size) << GameKey(game);
+    }
 }
 
-// Every way the hundred sets can crowd the text: all in one tier, or spread
-// evenly over all seven so that each tier's line wraps as late as it can.
-std::vector<std::pair<std::string, PrizeRanking>> CrowdedRankings()
+TEST_F(PrizesWindow, ShowsEveryGameCaptionAndTheLabelWholeAtEveryScale)
 {
-    std::vector<std::pair<std::string, PrizeRanking>> rankings;
-    const std::size_t tierCount = TiersOf(kDefaultGame).size();
-    for (std::size_t tier = 0; tier < tierCount; ++tier) {
-        PrizeRanking ranking(kDefaultGame);
-        for (std::size_t s = 0; s < kSetCount; ++s)
-            ranking.sets[tier].push_back(s);
-        rankings.emplace_back("all in tier " + std::to_string(tier), ranking);
+    ASSERT_NO_FATAL_FAILURE(Show());
+    auto* label = window->findChild<QLabel*>("lblGame");
+    EXPECT_EQ(label->text(), "Game:");
+    const QRect labelRoom = testing::TextRoom(*label, testing::Shape::Label, 0);
+    EXPECT_TRUE(labelRoom.contains(
+        QFontMetrics(label->font()).boundingRect(labelRoom, testing::TextFlags(*label), "Game:")));
+
+    QComboBox* list = List();
+    QStringList captions;
+    for (int i = 0; i < list->count(); ++i)
+        captions << list->itemText(i);
+    EXPECT_EQ(captions,
+              (QStringList{"Canada: Lotto 6/49", "Czech Republic: Sportka",
+                           "Germany: Lotto 6 aus 49 (until May 2013)", "Hong Kong: Mark Six",
+                           "Singapore: TOTO", "Spain: La Primitiva and Bonoloto",
+                           "United Kingdom: Lotto (until October 2015)"}));
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    const QRect room = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                     QStyle::SC_ComboBoxEditField, list);
+    const QFontMetrics metrics(list->font());
+    for (const QString& caption : captions)
+        EXPECT_LE(metrics.horizontalAdvance(caption), room.width())
+            << caption.toStdString() << " in " << room.width();
+}
+
+// A set that reaches a tier against the test's draw: the tier's count of
+// drawn numbers, the bonus if the tier needs it, and numbers never drawn.
+Set SetIn(const PrizeTier& tier)
+{
+    Set set{};
+    std::size_t n = 0;
+    for (int k = 0; k < tier.numbers; ++k)
+        set[n++] = kAloneDraw.numbers[static_cast<std::size_t>(k)];
+    if (tier.bonus)
+        set[n++] = kAloneDraw.bonus;
+    for (Number never = 1; n < set.size(); ++never)
+        set[n++] = never;
+    return set;
+}
+
+// Every way the hundred sets can crowd the text of a game: all in one tier,
+// or spread evenly over its tiers so that each tier's line wraps as late as
+// it can.
+struct Crowding {
+    std::string name;
+    SetTable table;
+    std::size_t winning;
+};
+
+std::vector<Crowding> CrowdedTables(Game game)
+{
+    const std::span<const PrizeTier> tiers = TiersOf(game);
+    std::vector<Crowding> tables;
+    for (const PrizeTier& tier : tiers) {
+        SetTable table;
+        table.fill(SetIn(tier));
+        tables.push_back({"all in " + TierName(tier).toStdString(), table, kSetCount});
     }
-    for (std::size_t each = 1; each * tierCount <= kSetCount; ++each) {
-        PrizeRanking ranking(kDefaultGame);
+    for (std::size_t each = 1; each * tiers.size() <= kSetCount; ++each) {
+        SetTable table;
+        table.fill(SetIn({}));
         // The highest lines, whose numbers are the longest.
-        std::size_t s = kSetCount - each * tierCount;
-        for (std::vector<std::size_t>& tier : ranking.sets) {
+        std::size_t s = kSetCount - each * tiers.size();
+        for (const PrizeTier& tier : tiers) {
             for (std::size_t i = 0; i < each; ++i)
-                tier.push_back(s++);
+                table[s++] = SetIn(tier);
         }
-        rankings.emplace_back(std::to_string(each) + " in each tier", ranking);
+        tables.push_back({std::to_string(each) + " in each tier", table, each * tiers.size()});
     }
-    return rankings;
+    return tables;
 }
 
 TEST_F(PrizesWindow, ShowsTheWholeTextWithoutScrollingAtEveryScale)
 {
-    for (const auto& [name, ranking] : CrowdedRankings()) {
-        ASSERT_NO_FATAL_FAILURE(Show(ranking));
-        auto* box = window->findChild<QPlainTextEdit*>("txtPrizes");
-        EXPECT_EQ(box->toPlainText(), PrizesText({{41, 42, 43, 44, 46, 47}, 48}, ranking)) << name;
-        EXPECT_EQ(box->verticalScrollBar()->maximum(), 0) << name;
-        EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0) << name;
-        EXPECT_EQ(box->blockCount(), 9) << name;
+    for (Game game : kGames) {
+        const std::size_t lines = 2 + TiersOf(game).size() + 1;
+        for (const auto& [crowding, table, winning] : CrowdedTables(game)) {
+            const std::string name = std::string(GameKey(game)) + ", " + crowding;
+            ASSERT_NO_FATAL_FAILURE(Show(table));
+            Choose(game);
+            const PrizeRanking ranking = RankSets(table, kAloneDraw, game);
+            // Each set where the table meant it to be.
+            ASSERT_EQ(ranking.Winning(), winning) << name;
+            auto* box = window->findChild<QPlainTextEdit*>("txtPrizes");
+            EXPECT_EQ(box->toPlainText(), PrizesText(kAloneDraw, ranking)) << name;
+            EXPECT_EQ(box->verticalScrollBar()->maximum(), 0) << name;
+            EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0) << name;
+            EXPECT_EQ(box->blockCount(), static_cast<int>(lines)) << name;
+        }
     }
+}
+
+TEST_F(PrizesWindow, KeepsTheGameChosenForTheNextRun)
+{
+    ASSERT_NO_FATAL_FAILURE(Show());
+    EXPECT_EQ(FirstLine(), "Game: Canada: Lotto 6/49");
+    Choose(Game::Singapore);
+    EXPECT_EQ(FirstLine(), "Game: Singapore: TOTO");
+    End();
+
+    ASSERT_NO_FATAL_FAILURE(Show());
+    EXPECT_EQ(List()->currentText(), "Singapore: TOTO");
+    EXPECT_EQ(FirstLine(), "Game: Singapore: TOTO");
+    Choose(Game::CzechRepublic);
+    End();
+
+    ASSERT_NO_FATAL_FAILURE(Show());
+    EXPECT_EQ(FirstLine(), "Game: Czech Republic: Sportka");
+}
+
+TEST_F(PrizesWindow, KeepsTheOtherSettingsBesideTheGame)
+{
+    {
+        QSettings other(SettingsFile(), QSettings::IniFormat);
+        other.setValue("window/other", 42);
+        other.setValue("game", "spain-la-primitiva-bonoloto");
+    }
+    ASSERT_NO_FATAL_FAILURE(Show());
+    EXPECT_EQ(FirstLine(), "Game: Spain: La Primitiva and Bonoloto");
+    Choose(Game::HongKong);
+    End();
+    QSettings after(SettingsFile(), QSettings::IniFormat);
+    EXPECT_EQ(after.value("window/other").toInt(), 42);
+    EXPECT_EQ(after.value("game").toString(), "hong-kong-mark-six");
+}
+
+// What the settings file holds before the window opens.
+struct StoredCase {
+    const char* name;
+    QByteArray file;  // the settings file's bytes
+};
+
+const StoredCase kNoGameStored[] = {
+    {"no_file", {}},
+    {"an_empty_file", ""},
+    {"no_game", "[window]\ngame=hong-kong-mark-six\n"},
+    {"an_empty_game", "[General]\ngame=\n"},
+    {"a_game_this_program_does_not_know", "[General]\ngame=poland-lotto\n"},
+    {"a_caption_in_place_of_a_key", "[General]\ngame=Hong Kong: Mark Six\n"},
+    {"a_key_in_capitals", "[General]\ngame=HONG-KONG-MARK-SIX\n"},
+    {"a_number", "[General]\ngame=3\n"},
+    {"a_list", "[General]\ngame=hong-kong-mark-six, singapore-toto\n"},
+    {"bytes_that_are_no_settings", QByteArray("\xff\xfe\x00\x01[[[=\n", 9)},
+};
+
+class NoGameStored : public PrizesWindow, public ::testing::WithParamInterface<StoredCase> {};
+
+TEST_P(NoGameStored, OpensWithTheFirstGameAndNoMessage)
+{
+    const StoredCase& c = GetParam();
+    if (!c.file.isNull()) {
+        QFile file(SettingsFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(c.file), c.file.size());
+    }
+    ASSERT_NO_FATAL_FAILURE(Show());
+    EXPECT_EQ(List()->currentIndex(), 0);
+    EXPECT_EQ(FirstLine(), "Game: Canada: Lotto 6/49");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(QApplication::topLevelWidgets().count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(PrizesWindow, NoGameStored, ::testing::ValuesIn(kNoGameStored),
+                         test::CaseName);
+
+// Settings that can be neither read nor written: a folder stands where the file would.
+TEST_F(PrizesWindow, WorksWithSettingsThatCannotBeReadOrWritten)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("settings.ini")));
+    ASSERT_NO_FATAL_FAILURE(Show());
+    EXPECT_EQ(FirstLine(), "Game: Canada: Lotto 6/49");
+    Choose(Game::GermanyUntil2013);
+    EXPECT_EQ(FirstLine(), "Game: Germany: Lotto 6 aus 49 (until May 2013)");
+    EXPECT_EQ(QApplication::topLevelWidgets().count(), 1);
+    End();
+    EXPECT_TRUE(QFileInfo(SettingsFile()).isDir());
+    EXPECT_TRUE(QDir(SettingsFile()).isEmpty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "FileSizeLimit.h"
 #include "ModalWindows.h"
+#include "PrizeTiers.h"
 #include "RandomUseModel.h"
 #include "SweepTexts.h"
 #include "WinningBoxes.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QKeySequence>
 #include <QLabel>
@@ -102,6 +104,12 @@ std::vector<Step> StepsFor(unsigned seed, std::size_t count)
     const char* const longer[] = {"1234", " 7 ", "49", "-5", "12\n", "4.", "\t3"};
     std::mt19937 random(seed);
     auto below = [&](std::size_t n) { return static_cast<int>(random() % n); };
+    // Mostly a game to choose once the Prizes window is open.
+    auto gameToChoose = [&] {
+        return below(3) == 0
+                   ? std::string()
+                   : std::string(GameKey(kGames[static_cast<std::size_t>(below(kGames.size()))]));
+    };
     // How often each action comes, in the order of Act; the last weight is
     // for a number entered into a box: a click on it, digits and Tab.
     const int weights[] = {5, 10, 8, 5, 6, 3, 16, 8, 4, 1, 4, 1, 3, 4, 3, 30};
@@ -127,7 +135,7 @@ std::vector<Step> StepsFor(unsigned seed, std::size_t count)
                 steps.push_back({Act::ClickSearch, 0, {}});
             // A draw just typed in full is what a user checks for prizes.
             if (box == static_cast<int>(kBonusBox) && below(3) == 0)
-                steps.push_back({Act::Prizes, below(2), {}});
+                steps.push_back({Act::Prizes, below(2), gameToChoose()});
             if (box == static_cast<int>(kBonusBox) && below(3) == 0)
                 steps.push_back({Act::Tickets, below(4 * std::size(kTicketTexts)), {}});
             continue;
@@ -158,7 +166,10 @@ std::vector<Step> StepsFor(unsigned seed, std::size_t count)
             break;
         case Act::Save: step.arg = below(std::size(kSaveAnswers)); break;
         case Act::Open: step.arg = below(std::size(kOpenAnswers)); break;
-        case Act::Prizes: step.arg = below(2); break;
+        case Act::Prizes:
+            step.arg = below(2);
+            step.text = gameToChoose();
+            break;
         case Act::Tickets: step.arg = below(4 * std::size(kTicketTexts)); break;
         default: break;
         }
@@ -225,10 +236,12 @@ QString StepDriver::At(const QString& name) const
     return QDir(folder_).filePath(name);
 }
 
-// Runs `open`, which may open the Prizes window; reads its text and closes
-// it. Keys reach the window system first, so the window may come a little
-// after the key.
-void StepDriver::CheckPrizes(const std::function<void()>& open, StepEvents& events)
+// Runs `open`, which may open the Prizes window; reads its text, chooses
+// the game named (if any) as a user does, from "Close" by Tab and the list's
+// keys, reads the text again and closes the window. Keys reach the window
+// system first, so the window may come a little after the key.
+void StepDriver::CheckPrizes(const std::function<void()>& open, const std::string& game,
+                             StepEvents& events)
 {
     bool shown = false;
     {
@@ -237,6 +250,17 @@ void StepDriver::CheckPrizes(const std::function<void()>& open, StepEvents& even
             shown = true;
             auto* box = window.findChild<QPlainTextEdit*>(QStringLiteral("txtPrizes"));
             events.prizesText = box ? box->toPlainText() : QString();
+            if (const std::optional<Game> chosen = GameOfKey(game); chosen && box) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QWidget* list = QApplication::focusWidget();
+                QTest::keyClick(list, Qt::Key_Home);
+                for (std::size_t g = 0; kGames[g] != *chosen; ++g)
+                    QTest::keyClick(list, Qt::Key_Down);
+                events.chosenText =
+                    QApplication::focusWidget() == list && qobject_cast<QComboBox*>(list)
+                        ? box->toPlainText()
+                        : QStringLiteral("the focus left the game list");
+            }
             window.close();
         });
         open();
@@ -276,6 +300,7 @@ void StepDriver::CheckTickets(const Step& step, StepEvents& events)
         QTest::keyClicks(box, lines[i]);
     }
     seen.text = box->toPlainText();
+    seen.game = window->findChild<QComboBox*>(QStringLiteral("cboGame"))->currentText();
     if (fromMatch)
         QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdFromMatch")),
                           Qt::LeftButton);
@@ -346,15 +371,15 @@ bool StepDriver::Do(const Step& step, StepEvents& events)
     }
     case Act::Key:
         if (kKeys[step.arg] == (Qt::CTRL | Qt::Key_K))
-            CheckPrizes([&] { Press(kKeys[step.arg]); }, events);
+            CheckPrizes([&] { Press(kKeys[step.arg]); }, {}, events);
         else
             Press(kKeys[step.arg]);
         return true;
     case Act::Prizes:
         if (step.arg == 0)
-            CheckPrizes([this] { Press(Qt::CTRL | Qt::Key_K); }, events);
+            CheckPrizes([this] { Press(Qt::CTRL | Qt::Key_K); }, step.text, events);
         else
-            CheckPrizes([this] { ui_.Action("mnuPrizes")->trigger(); }, events);
+            CheckPrizes([this] { ui_.Action("mnuPrizes")->trigger(); }, step.text, events);
         return true;
     case Act::Tickets: CheckTickets(step, events); return true;
     case Act::Type: TypeText(QString::fromUtf8(step.text)); return true;

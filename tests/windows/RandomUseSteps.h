@@ -34,7 +34,8 @@ enum class Act {
     Save,    // arg: a row of kSaveAnswers
     About,   // arg: a row of kKeys, pressed on the main window while About is open
     Open,    // arg: a row of kOpenAnswers
-    Prizes,  // arg: 0 for Ctrl+K, 1 for the menu entry
+    Prizes,  // arg: 0 for Ctrl+K, 1 for the menu entry; text: the key of the game
+             // then chosen in the window's list by its keys, or empty for none
     // arg: a row of kTicketTexts typed into Check Tickets, times 2 if "From
     // Match numbers" is pressed before Check, times 2 if the menu entry opens it
     // rather than Ctrl+T
@@ -122,6 +123,8 @@ std::vector<Step> Joined(std::initializer_list<std::vector<Step>> parts);
 struct StepEvents {
     // What the Prizes window showed, if it opened.
     std::optional<QString> prizesText;
+    // What it showed once the step's game was chosen in its list, if one was.
+    std::optional<QString> chosenText;
     // Set by a step that opens About when the main window took input while
     // About was open, or About did not wait.
     std::optional<std::string> whileAbout;
@@ -131,6 +134,7 @@ struct StepEvents {
         bool hiddenByEscape = false;
         QString text;
         QStringList draw;
+        QString game;
         QString winning;
         QString refused;
     };
@@ -151,7 +155,8 @@ private:
     void ClickOn(QWidget* widget, QPoint at);
     void Press(QKeyCombination key);
     void TypeText(const QString& text);
-    void CheckPrizes(const std::function<void()>& open, StepEvents& events);
+    void CheckPrizes(const std::function<void()>& open, const std::string& game,
+                     StepEvents& events);
     void CheckTickets(const Step& step, StepEvents& events);
     void InputWhileBlocked(const Step& step, const Seen& before, StepEvents& events);
     QString At(const QString& name) const;

@@ -4,7 +4,9 @@
 // may change. Input goes to the window as the window system delivers it.
 // The steps and how each is driven are in RandomUseSteps, what lasts from
 // step to step in RandomUseModel; here are the runs and the promises.
+#include "ChosenGame.h"
 #include "EntryRuleCases.h"
+#include "GameNames.h"
 #include "MatchSearch.h"
 #include "NamedCases.h"
 #include "PrizeTiers.h"
@@ -101,6 +103,8 @@ protected:
     QStringList lastShownNumbers{QStringList(6, QString())};
     // What the draw boxes of Check Tickets hold: the last draw its window took.
     QStringList ticketsDraw_;
+    // The game last chosen in the Prizes window, which it opens with next.
+    Game keptGame_ = kDefaultGame;
     // What a run went through, for its summary line.
     std::map<std::string, int> counts_;
 };
@@ -131,6 +135,8 @@ std::optional<std::string> WindowUse::BrokenTickets(const StepEvents::Tickets& t
         for (const std::string& text : matchTexts)
             ticketsDraw_ << QString::fromStdString(text);
     }
+    if (tickets.game != GameCaption(keptGame_))
+        return "Check Tickets does not show the game last chosen";
     if (tickets.draw != ticketsDraw_)
         return "the draw boxes of Check Tickets do not hold the last draw of Match numbers";
     WinningTexts drawTexts;
@@ -140,7 +146,7 @@ std::optional<std::string> WindowUse::BrokenTickets(const StepEvents::Tickets& t
     ++counts_[draw ? "tickets checked" : "ticket checks refused"];
     if (draw) {
         const TicketLines lines = ParseTicketLines(tickets.text.toStdString());
-        const std::vector<TicketRow> rows = CheckTickets(lines.tickets, *draw, kDefaultGame);
+        const std::vector<TicketRow> rows = CheckTickets(lines.tickets, *draw, keptGame_);
         if (tickets.winning !=
             QStringLiteral("Winning tickets: %1 of %2").arg(WinningRows(rows)).arg(rows.size()))
             return "Check Tickets does not count the winning lines the engine finds";
@@ -296,8 +302,16 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const StepEvents&
         ++counts_[draw ? "prizes shown" : "prizes refused"];
         if (draw) {
             if (!events.prizesText ||
-                *events.prizesText != PrizesText(*draw, RankSets(table, *draw, kDefaultGame)))
-                return "the Prizes window does not show the ranking of the draw";
+                *events.prizesText != PrizesText(*draw, RankSets(table, *draw, keptGame_)))
+                return "the Prizes window does not show the ranking of the draw in the game "
+                       "last chosen";
+            if (const std::optional<Game> chosen = GameOfKey(step.text);
+                chosen && step.act == Act::Prizes) {
+                ++counts_["games chosen"];
+                if (events.chosenText != PrizesText(*draw, RankSets(table, *draw, *chosen)))
+                    return "the Prizes window does not show the ranking in the game chosen";
+                keptGame_ = *chosen;
+            }
         } else {
             if (events.prizesText)
                 return "the Prizes window opened for boxes that make no draw";
@@ -314,6 +328,8 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const StepEvents&
     } else if (events.prizesText) {
         return "the Prizes window opened without Check Prizes";
     }
+    if (ReadChosenGame(ui->settings) != keptGame_)
+        return "the settings do not hold the game last chosen";
 
     if (step.act == Act::Tickets) {
         if (auto broken = BrokenTickets(*events.tickets, before, after, expectedMessages))
@@ -504,6 +520,20 @@ const FixedRun kFixedRuns[] = {
               {Act::ClickGenerate, 0, {}},
               {Act::Tickets, 6, {}},
               {Act::Save, SaveRow(SaveAnswer::Cancel), {}}}})},
+    {"prizes_open_with_the_game_last_chosen",
+     Joined({{{Act::ClickGenerate, 0, {}}, {Act::ClickTab, 1, {}}},
+             EnterNumbers({"23", "7", "45", "12", "40", "31", "3"}),
+             {{Act::Prizes, 0, "hong-kong-mark-six"},
+              {Act::Prizes, 1, {}},
+              {Act::Key, KeyRow(Qt::CTRL | Qt::Key_K), {}},
+              {Act::Prizes, 1, "united-kingdom-lotto-until-2015"},
+              {Act::New, 0, {}},
+              {Act::Prizes, 0, "canada-lotto-6-49"},
+              {Act::ClickTab, 0, {}},
+              {Act::ClickGenerate, 0, {}},
+              {Act::Prizes, 0, {}},
+              {Act::Prizes, 0, "canada-lotto-6-49"},
+              {Act::Prizes, 1, {}}}})},
     {"about_over_a_box_being_typed_runs_its_rules_only_once_it_is_left",
      {{Act::ClickTab, 1, {}},
       {Act::ClickWinning, 0, {}},

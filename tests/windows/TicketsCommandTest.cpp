@@ -140,7 +140,7 @@ TEST_F(TicketsCommand, ListedSetsFollowTheList)
     tickets->close();
     ui.window.reset();
     ui.window = std::make_unique<frmMain>(
-        FormServices{ui.random, ui.messages, ui.end, ui.cmDiag, ui.printer});
+        FormServices{ui.random, ui.messages, ui.end, ui.cmDiag, ui.printer, ui.settings});
     ASSERT_TRUE(ui.ShowActive());
     ui.Generate();
     tickets = PressCtrlT();
@@ -167,7 +167,7 @@ TEST_F(TicketsCommand, KeepsTheLinesForTheNextRun)
     tickets->close();
     ui.window.reset();
     ui.window = std::make_unique<frmMain>(
-        FormServices{ui.random, ui.messages, ui.end, ui.cmDiag, ui.printer});
+        FormServices{ui.random, ui.messages, ui.end, ui.cmDiag, ui.printer, ui.settings});
     ASSERT_TRUE(ui.ShowActive());
     tickets = PressCtrlT();
     ASSERT_NE(tickets, nullptr);

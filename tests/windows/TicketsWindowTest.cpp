@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The tickets window as a player uses it: lines typed and checked, the draw
 // taken from the main window, Copy, Open, and the text kept between runs.
+#include "ChosenGame.h"
 #include "FileContents.h"
+#include "GameList.h"
 #include "KeptTickets.h"
 #include "NamedCases.h"
 #include "TempFolder.h"
@@ -13,10 +15,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTableView>
 #include <QTest>
 
@@ -67,8 +71,9 @@ protected:
 
     std::unique_ptr<frmTickets> Open(const fs::path& keptFile)
     {
-        auto window = std::make_unique<frmTickets>(TicketsSources{
-            messages, cmDiag, keptFile, [this] { return matchTexts; }, [this] { return listed; }});
+        auto window = std::make_unique<frmTickets>(
+            TicketsSources{messages, cmDiag, settings, keptFile, [this] { return matchTexts; },
+                           [this] { return listed; }});
         window->show();
         return window;
     }
@@ -164,6 +169,8 @@ protected:
 
     test::TempFolder folder{"lotto-tickets"};
     fs::path keptFile = folder / "data" / "tickets.txt";
+    QSettings settings{QString::fromStdU16String((folder / "settings.ini").u16string()),
+                       QSettings::IniFormat};
     MessageLog messages;
     DialogScript cmDiag;
     WinningTexts matchTexts;
@@ -180,6 +187,37 @@ TEST_F(TicketsWindow, ChecksTypedLinesAndNamesEachRefusedOne)
     EXPECT_EQ(Winning(*window), QStringLiteral("Winning tickets: 2 of 4"));
     EXPECT_EQ(Refused(*window), QStringLiteral("line 7: 5 numbers, a ticket has 6"));
     EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(TicketsWindow, NamesThePrizesInTheGameKeptAndRedrawsThemWhenItChanges)
+{
+    WriteChosenGame(settings, Game::HongKong);
+    const auto window = Open();
+    auto* list = Find<QComboBox>(*window, QStringLiteral("cboGame"));
+    EXPECT_EQ(list->currentText(), QStringLiteral("Hong Kong: Mark Six"));
+    EXPECT_EQ(list->accessibleName(), QStringLiteral("Game"));
+    Tickets(*window)->setPlainText(QStringLiteral("7 1 12 3 23 31\n45 40 31 3 1 2\n1 2 4 3 45 40"));
+    TypeDraw(*window, kDrawTexts);
+    Click(*window, "cmdCheck");
+    const std::vector<QString> inHongKong{
+        "1 | [07] 01 [12] 03 [23] [31] | yes | 4 numbers + bonus",
+        "2 | [45] [40] [31] 03 01 02 | yes | 3 numbers + bonus",
+        "3 | 01 02 04 03 [45] [40] | yes | ",
+    };
+    EXPECT_EQ(Rows(*window), inHongKong);
+    EXPECT_EQ(Winning(*window), QStringLiteral("Winning tickets: 2 of 3"));
+
+    // The result is the one checked, named in the game now chosen.
+    Tickets(*window)->clear();
+    ShowGame(*list, Game::Canada);
+    const std::vector<QString> inCanada{
+        "1 | [07] 01 [12] 03 [23] [31] | yes | 4 numbers",
+        "2 | [45] [40] [31] 03 01 02 | yes | 3 numbers",
+        "3 | 01 02 04 03 [45] [40] | yes | 2 numbers + bonus",
+    };
+    EXPECT_EQ(Rows(*window), inCanada);
+    EXPECT_EQ(Winning(*window), QStringLiteral("Winning tickets: 3 of 3"));
+    EXPECT_EQ(ReadChosenGame(settings), Game::Canada);
 }
 
 TEST_F(TicketsWindow, SaysEachReasonWordForWord)
