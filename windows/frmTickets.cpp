@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -28,6 +29,7 @@
 #include <QRegularExpressionValidator>
 #include <QSettings>
 #include <QTableView>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include <variant>
@@ -69,6 +71,15 @@ QString OpenRefusalText(TicketFileRefusal refusal)
     case TicketFileRefusal::Unreadable: reason = QStringLiteral("it can't be read"); break;
     }
     return QStringLiteral("Can't open that file: ") + reason;
+}
+
+// Replaces the box's text as one edit, so that Ctrl+Z brings the old text back.
+void ReplaceText(QPlainTextEdit& box, const QString& text)
+{
+    QTextCursor cursor(box.document());
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+    box.setTextCursor(QTextCursor(box.document()));
 }
 
 QPushButton* CreateButton(QWidget* parent, const char* name, const QString& caption)
@@ -291,7 +302,8 @@ void frmTickets::SaveForNextTime()
 
 void frmTickets::OpenTickets()
 {
-    sources_.cmDiag.SetInitDir({});
+    // Open starts in the folder of the file last opened here in this run.
+    sources_.cmDiag.SetInitDir(lastFolder_);
     sources_.cmDiag.SetFileName({});
     sources_.cmDiag.SetFilter(
         QStringLiteral("Text files (*.txt *.csv)|*.txt *.csv|All files (*.*)|*.*"));
@@ -307,12 +319,13 @@ void frmTickets::OpenTickets()
     }
     QString text = QString::fromUtf8(std::get<std::string>(content));
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    txtTickets->setPlainText(text);
+    ReplaceText(*txtTickets, text);
+    lastFolder_ = QFileInfo(fileName).absolutePath();
 }
 
 void frmTickets::PutListedSets()
 {
-    txtTickets->setPlainText(sources_.listedSets().join(QLatin1Char('\n')));
+    ReplaceText(*txtTickets, sources_.listedSets().join(QLatin1Char('\n')));
 }
 
 void frmTickets::CheckTickets()

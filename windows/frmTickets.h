@@ -87,6 +87,8 @@ private:
     // What the result shows: the tickets last checked and their draw.
     std::vector<Ticket> checked_;
     std::optional<DrawnNumbers> checkedDraw_;
+    // Where the last file opened here lies.
+    QString lastFolder_;
 
     QPlainTextEdit* txtTickets = nullptr;
     QPushButton* cmdOpen = nullptr;

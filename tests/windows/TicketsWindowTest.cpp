@@ -522,6 +522,22 @@ TEST_P(TicketsOpen, ReadsTheWholeFileOrKeepsTheText)
 
 INSTANTIATE_TEST_SUITE_P(Tickets, TicketsOpen, ::testing::ValuesIn(kOpenCases), test::CaseName);
 
+TEST_F(TicketsWindow, OpenCanBeUndoneAndStartsWhereTheLastOneWas)
+{
+    const auto window = Open();
+    TypeTickets(*window, kTyped);
+    const fs::path file = Put(folder / "t.txt", "3 12 19 27 33 41\n");
+    cmDiag.answers = {QString::fromStdU16String(file.u16string()), QString()};
+    Click(*window, "cmdOpen");
+    EXPECT_EQ(Tickets(*window)->toPlainText(), QStringLiteral("3 12 19 27 33 41\n"));
+    QTest::keyClick(Tickets(*window), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Tickets(*window)->toPlainText(), kTyped);
+    Click(*window, "cmdOpen");
+    ASSERT_EQ(cmDiag.shown.size(), 2u);
+    EXPECT_EQ(cmDiag.shown[0].initDir, QString());
+    EXPECT_EQ(fs::path(cmDiag.shown[1].initDir.toStdU16String()), folder.Path());
+}
+
 TEST_F(TicketsWindow, OpenCancelledChangesNothing)
 {
     const auto window = Open();
