@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -80,6 +82,21 @@ void ReplaceText(QPlainTextEdit& box, const QString& text)
     cursor.select(QTextCursor::Document);
     cursor.insertText(text);
     box.setTextCursor(QTextCursor(box.document()));
+}
+
+// Room for two digits and the cursor inside the frame the style draws
+// around a box, measured as the style measures a line edit; a width from the
+// font alone leaves the text scrolled out of sight under the Windows style.
+int DrawBoxWidth(const QLineEdit& box)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box);
+    const QMargins margins = box.textMargins() + box.contentsMargins();
+    const QSize contents(box.fontMetrics().horizontalAdvance(QStringLiteral("000")) +
+                             margins.left() + margins.right() + 4,
+                         box.fontMetrics().height());
+    return box.style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, &box).width();
 }
 
 QPushButton* CreateButton(QWidget* parent, const char* name, const QString& caption)
@@ -138,7 +155,8 @@ void frmTickets::CreateControls()
         box->setMaxLength(kWinningBoxMaxLength);
         box->setValidator(digits);
         box->setAlignment(Qt::AlignCenter);
-        box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 12);
+        box->setFont(text);
+        box->setFixedWidth(DrawBoxWidth(*box));
         txtDraw[k] = box;
     }
     cmdFromMatch = CreateButton(this, "cmdFromMatch", QStringLiteral("From Match numbers"));
