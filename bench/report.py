@@ -52,6 +52,8 @@ IN_PROCESS = [
     ("Generation", "bench_engine", 1.5, "GenerateSets + 100 SetLines vs bare re-seed-and-draw steps"),
     ("GenerateClick", "bench_window", 1.5, '"Generate!" click to 100 lines vs 100 strings into a list'),
     ("Search", "bench_engine", 3.0, "SearchSets with report vs bare 100x6x7 comparisons"),
+    ("Tickets", "bench_engine", 5.0, "ParseTicketLines + CheckTickets of 10,000 lines vs reading their digits"),
+    ("TicketsClick", "bench_window", 3.0, '"Check" of 10,000 lines to table, count and kept file vs the engine part'),
     ("Save", "bench_engine", 2.0, "WriteSetsFile safe replace vs one write + same durability calls"),
 ]
 

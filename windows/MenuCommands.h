@@ -37,6 +37,8 @@ inline constexpr std::array kMenuCommands = {
     MenuCommand{"mnuOpen", "Open Lotto Sets...", "Ctrl+O", false, MenuPlace::File},
     MenuCommand{"mnuSave", "Save Lotto Sets", "Ctrl+S", true, MenuPlace::File},
     MenuCommand{"mnuPrizes", "Check Prizes...", "Ctrl+K", true, MenuPlace::File},
+    // The player's own lines need no run.
+    MenuCommand{"mnuTickets", "Check Tickets...", "Ctrl+T", false, MenuPlace::File},
     MenuCommand{"mnuPrint", "Print Lotto Sets...", "Ctrl+P", true, MenuPlace::File},
     MenuCommand{"mnuCopy", "Copy Lotto Sets", "Ctrl+Shift+C", true, MenuPlace::File},
     // Export and Help are hidden for good, but the commands exist.

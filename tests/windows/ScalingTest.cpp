@@ -188,7 +188,7 @@ TEST(ListLines, ShowAllSixNumbersInEveryStyleAtEveryScale)
         ui.Generate();
         QListWidget* list = ui.lstNums();
         ASSERT_TRUE(QTest::qWaitFor([list] { return list->verticalScrollBar()->isVisible(); }));
-        EXPECT_TRUE(testing::DrawsIn(list->font(), testing::kVerdana));
+        EXPECT_TRUE(test::DrawsIn(list->font(), test::kVerdana));
         EXPECT_DOUBLE_EQ(list->font().pointSizeF(), 9.75);
 
         const QImage shown = list->viewport()->grab().toImage();
