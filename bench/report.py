@@ -5,10 +5,13 @@
 Each figure and its floor run interleaved in the same process run, so the
 noise of a shared machine hits both; the ratio of each pair is what counts.
 Prints, per figure: the median time of the figure and of its floor, the
-median ratio and the range of the ratios, and the goal.
+median ratio, the range of the ratios and about 95 % bounds of their median,
+and the goal. A verdict whose bounds lie on both sides of the goal is marked
+"(noise)": a rerun may give the other one.
 """
 import json
 import os
+import shutil
 import signal
 import statistics
 import subprocess
@@ -19,24 +22,38 @@ ARGS = [a for a in sys.argv[1:] if not a.startswith("--")]
 OPTIONS = [a for a in sys.argv[1:] if a.startswith("--")]
 BUILD = ARGS[0] if ARGS else "build/bench"
 REPETITIONS = 15
-PROCESS_RUNS = 21
+PROCESS_RUNS = 61
 # On the real X server: whole rounds of all the programs, one after another
 # in a rotating order; clicks per program start (the first one cold); the
 # idle window, long enough to hold the 30 s expiry of Qt's pool threads.
 X_ROUNDS = 41
 X_CLICKS = 4
 X_IDLE_SECONDS = 35
+# Rounds of the first pixels alone (no clicks, so each is short): a start-up
+# varies by a fifth from one start to the next on a shared machine, and it
+# takes this many pairs for a repeated run to give the same verdict.
+X_START_ROUNDS = 101
+# Instruction counts to the first paint (callgrind): a count varies by well
+# under one per cent between starts, so a few rounds are enough.
+COUNT_ROUNDS = 3
 for option in OPTIONS:
-    if option.startswith("--x-rounds="):
-        X_ROUNDS = int(option.split("=", 1)[1])
-    if option.startswith("--x-idle="):
-        X_IDLE_SECONDS = int(option.split("=", 1)[1])
+    name, _, value = option.partition("=")
+    if name == "--x-rounds":
+        X_ROUNDS = int(value)
+    if name == "--x-start-rounds":
+        X_START_ROUNDS = int(value)
+    if name == "--x-idle":
+        X_IDLE_SECONDS = int(value)
+    if name == "--count-rounds":
+        COUNT_ROUNDS = int(value)
 
 # name prefix in the benchmark binaries, binary, goal
 IN_PROCESS = [
     ("Generation", "bench_engine", 1.5, "GenerateSets + 100 SetLines vs bare re-seed-and-draw steps"),
     ("GenerateClick", "bench_window", 1.5, '"Generate!" click to 100 lines vs 100 strings into a list'),
     ("Search", "bench_engine", 3.0, "SearchSets with report vs bare 100x6x7 comparisons"),
+    ("Tickets", "bench_engine", 5.0, "ParseTicketLines + CheckTickets of 10,000 lines vs reading their digits"),
+    ("TicketsClick", "bench_window", 3.0, '"Check" of 10,000 lines to table, count and kept file vs the engine part'),
     ("Save", "bench_engine", 2.0, "WriteSetsFile safe replace vs one write + same durability calls"),
 ]
 
@@ -66,8 +83,11 @@ def process_pair(command, floor_command):
     """Alternates the two commands; returns (times, floor_times, rss, floor_rss)."""
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     results = {0: ([], []), 1: ([], [])}
-    for _ in range(PROCESS_RUNS):
-        for which, cmd in ((0, command), (1, floor_command)):
+    pair = ((0, command), (1, floor_command))
+    for run in range(PROCESS_RUNS):
+        # Each goes first every other time, so that neither always runs
+        # right after the other has warmed the caches.
+        for which, cmd in pair if run % 2 == 0 else pair[::-1]:
             start = time.perf_counter()
             child = subprocess.Popen(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             _, status, usage = os.wait4(child.pid, 0)
@@ -79,13 +99,37 @@ def process_pair(command, floor_command):
     return results[0][0], results[1][0], results[0][1], results[1][1]
 
 
+def median_bounds(values):
+    """About 95 % bounds of the median of `values`, from the order statistics
+    alone (the binomial count of values below the median), so that no
+    distribution of the noise is assumed."""
+    ordered = sorted(values)
+    n = len(ordered)
+    if n < 6:
+        return ordered[0], ordered[-1]
+    half_width = 0.98 * n ** 0.5
+    low = max(0, int(n / 2 - half_width))
+    high = min(n - 1, int(n / 2 + half_width + 0.5))
+    return ordered[low], ordered[high]
+
+
+def verdict(median, bounds, goal):
+    """"ok" or "MISSES GOAL" by the median; "(noise)" where the bounds of the
+    median lie on both sides of the goal, so that a rerun may say otherwise."""
+    if goal is None:
+        return ""
+    word = "ok" if median <= goal else "MISSES GOAL"
+    return word + (" (noise)" if bounds[0] <= goal < bounds[1] else "")
+
+
 def show(label, measured, floor, goal, unit_name, scale, what):
     ratios = [m / f for m, f in zip(measured, floor)]
     median = statistics.median(ratios)
-    verdict = "" if goal is None else "ok" if median <= goal else "MISSES GOAL"
+    bounds = median_bounds(ratios)
     print(f"{label:<14} {statistics.median(measured) * scale:>10.2f} {unit_name:<3}"
           f" {statistics.median(floor) * scale:>10.2f} {unit_name:<3}"
-          f" {median:>6.2f}x  [{min(ratios):.2f}..{max(ratios):.2f}]  <= {goal or '-':<4} {verdict}")
+          f" {median:>6.2f}x  [{min(ratios):.2f}..{max(ratios):.2f}]"
+          f" median {bounds[0]:.2f}..{bounds[1]:.2f}  <= {goal or '-':<4} {verdict(median, bounds, goal)}")
     print(f"{'':<14} {what}")
 
 
@@ -118,6 +162,28 @@ def bench_binary(name):
     return os.path.join(BUILD, "bench", name)
 
 
+def count_instructions(command, env):
+    """Instructions of a whole process run under callgrind, from the loader's
+    first one to the exit."""
+    run = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", *command],
+                         env=env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    for line in run.stderr.splitlines():
+        if "Collected :" in line:
+            return int(line.split(":")[-1])
+    sys.exit(f"no instruction count from callgrind for {command[0]}")
+
+
+def rotating_rounds(runs, rounds):
+    """Runs every entry of `runs` once a round, each round in an order shifted by one."""
+    kept = {name: [] for name in runs}
+    names = list(runs)
+    for round_number in range(rounds):
+        shift = round_number % len(names)
+        for name in names[shift:] + names[:shift]:
+            kept[name].append(runs[name]())
+    return kept
+
+
 def x_figures():
     program = [os.path.join(BUILD, "app", "LottoBallix")]
     plain = [bench_binary("bench_plain_qt")]
@@ -130,32 +196,45 @@ def x_figures():
         clicks = ["--clicks", str(X_CLICKS)]
         program_clicks = clicks + geometry([bench_binary("bench_startup_probe")])
         plain_clicks = clicks + geometry(plain)
-        runs = {
-            "program": lambda: x.probe(program, program_clicks),
-            "plain": lambda: x.probe(plain, plain_clicks),
-            "minimal": lambda: x.probe(minimal),
-            "no bus": lambda: x.probe(program, bus=False),
-        }
-        kept = {name: [] for name in runs}
-        names = list(runs)
-        for round_number in range(X_ROUNDS):
-            shift = round_number % len(names)
-            for name in names[shift:] + names[:shift]:
-                kept[name].append(runs[name]())
 
-        def series(name, figure, pick=lambda values: values[0]):
+        def series(kept, name, figure, pick=lambda values: values[0]):
             return [pick(run[figure]) for run in kept[name]]
 
-        warm = lambda values: statistics.median(values[1:])
-        show("X start-up", series("program", "first-pixels"), series("plain", "first-pixels"),
+        if shutil.which("valgrind"):
+            # The program's own start-up as main() runs it, ending after the first paint.
+            counts = rotating_rounds({
+                "program": lambda: count_instructions([bench_binary("bench_startup_probe"), "--until-painted"], x.env),
+                "plain": lambda: count_instructions(plain + ["--until-painted"], x.env),
+                "minimal": lambda: count_instructions([bench_binary("bench_minimal_qt"), "--until-painted"], x.env),
+            }, COUNT_ROUNDS)
+            show("X instructions", counts["program"], counts["plain"], 1.0, "M", 1e-6,
+                 "instructions from process start to the first paint (callgrind) vs the same UI in plain Qt")
+            show("X instructions", counts["program"], counts["minimal"], 1.12, "M", 1e-6,
+                 "the same vs a minimal Qt window with a tab widget")
+        else:
+            print(f"{'X instructions':<14} (valgrind is not installed: scripts/install-deps bench)")
+
+        starts = rotating_rounds({
+            "program": lambda: x.probe(program),
+            "plain": lambda: x.probe(plain),
+            "minimal": lambda: x.probe(minimal),
+            "no bus": lambda: x.probe(program, bus=False),
+        }, X_START_ROUNDS)
+        show("X start-up", series(starts, "program", "first-pixels"), series(starts, "plain", "first-pixels"),
              1.0, "ms", 1e0, "process start to the first pixels (XDamage) vs the same UI in plain Qt")
-        show("X start-up", series("program", "first-pixels"), series("minimal", "first-pixels"),
+        show("X start-up", series(starts, "program", "first-pixels"), series(starts, "minimal", "first-pixels"),
              1.12, "ms", 1e0, "the same vs a minimal Qt window with a tab widget")
-        show("X no bus", series("no bus", "first-pixels"), series("program", "first-pixels"),
+        show("X no bus", series(starts, "no bus", "first-pixels"), series(starts, "program", "first-pixels"),
              None, "ms", 1e0, "first pixels with no session bus address vs with a session bus")
-        show("X click", series("program", "click"), series("plain", "click"),
+
+        clicked = rotating_rounds({
+            "program": lambda: x.probe(program, program_clicks),
+            "plain": lambda: x.probe(plain, plain_clicks),
+        }, X_ROUNDS)
+        warm = lambda values: statistics.median(values[1:])
+        show("X click", series(clicked, "program", "click"), series(clicked, "plain", "click"),
              1.0, "ms", 1e0, '"Generate!" first click to the last repaint in the list vs the plain Qt UI')
-        show("X click warm", series("program", "click", warm), series("plain", "click", warm),
+        show("X click warm", series(clicked, "program", "click", warm), series(clicked, "plain", "click", warm),
              1.0, "ms", 1e0, "the same, later clicks (after Ctrl+N), median per start")
 
         # One after another: a program that ends moves the input focus, which

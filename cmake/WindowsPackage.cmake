@@ -5,16 +5,15 @@
 # Qt is linked as DLLs under the LGPL: its licence texts and the offer of its
 # source go along.
 
-# What the program loads: Qt's libraries, the Windows platform, the style
-# that draws native controls, and the JPEG reader for the About picture.
+# What the program loads: Qt's libraries, the Windows platform and the style
+# that draws native controls. Its pictures are all PNG, which Qt reads itself.
 set(lotto_qt_libraries Qt6::Core Qt6::Gui Qt6::Widgets)
 if(TARGET Qt6::PrintSupport)
   list(APPEND lotto_qt_libraries Qt6::PrintSupport)
 endif()
 set(lotto_qt_plugins
   platforms Qt6::QWindowsIntegrationPlugin
-  styles Qt6::QWindowsVistaStylePlugin
-  imageformats Qt6::QJpegPlugin)
+  styles Qt6::QWindowsVistaStylePlugin)
 
 set(lotto_installed_dlls)
 foreach(library IN LISTS lotto_qt_libraries)

@@ -20,18 +20,19 @@ script, tools/make_images.py):
                                and 16 pixels, each at 16 colours, 256 colours
                                and 32-bit colour with alpha (12 images)
   help-16/-24/-32/-48.png      the help icon in 32-bit colour with alpha
-  face.jpg                     53x68 greyscale line drawing of a face
+  face.png                     53x68 greyscale line drawing of a face
 
 Everything is done with the Python 3 standard library (zlib and struct write
-the PNG, ICO and PGM files) except one step: JPEG encoding is left to
-ImageMagick, because a baseline JPEG encoder is a lot of code to carry for a
-single small picture.  The face is written as a temporary PGM and turned into
-JPEG with
+the PNG, ICO and PGM files) except one step: the face keeps the pixels it had
+when it was shipped as a JPEG, and ImageMagick makes them.  The face is
+written as a temporary PGM, encoded and decoded again with
 
-    convert face.pgm -strip -quality 92 face.jpg
+    convert face.pgm -strip -quality 92 face.tmp.jpg
+    convert face.tmp.jpg -depth 8 pgm:-
 
-after which the PGM is deleted.  -strip keeps ImageMagick from adding
-metadata, so that rebuilding gives the same bytes when nothing changed.
+and the decoded grey levels are written as face.png; the temporary files are
+deleted.  -strip keeps ImageMagick from adding metadata, so that rebuilding
+gives the same bytes when nothing changed.
 
 Regenerate everything with:
 
@@ -611,13 +612,17 @@ def write_png(path, img):
         raw.append(0)  # filter type: none
         for p in row:
             raw.extend(p)
+    write_png_chunks(path, w, h, 6, raw)
 
+
+def write_png_chunks(path, w, h, colour_type, raw):
+    """A PNG of 8-bit samples from its filtered rows (colour type 0: grey, 6: RGBA)."""
     def chunk(tag, data):
         body = tag + data
         return (struct.pack('>I', len(data)) + body
                 + struct.pack('>I', zlib.crc32(body) & 0xffffffff))
     data = (b'\x89PNG\r\n\x1a\n'
-            + chunk(b'IHDR', struct.pack('>IIBBBBB', w, h, 8, 6, 0, 0, 0))
+            + chunk(b'IHDR', struct.pack('>IIBBBBB', w, h, 8, colour_type, 0, 0, 0))
             + chunk(b'IDAT', zlib.compress(bytes(raw), 9))
             + chunk(b'IEND', b''))
     with open(path, 'wb') as f:
@@ -692,9 +697,16 @@ def write_ico(path, entries):
         f.write(out)
 
 
-def write_jpeg_grey(path, img):
-    """Greyscale JPEG via a temporary PGM and ImageMagick (see the header)."""
-    pgm = os.path.splitext(path)[0] + '.pgm'
+def write_face_png(path, img):
+    """The face as an 8-bit greyscale PNG of the pixels it has as a JPEG.
+
+    The face was first shipped as a JPEG, and these are the pixels the About
+    window has always shown: the drawing's grey levels encoded by ImageMagick
+    at quality 92 and decoded again (by ImageMagick, which decodes them as Qt
+    does). Stored losslessly, they need no JPEG reader in the program.
+    """
+    stem = os.path.splitext(path)[0]
+    pgm, jpeg = stem + '.pgm', stem + '.tmp.jpg'
     h, w = len(img), len(img[0])
     data = bytearray()
     for row in img:
@@ -704,10 +716,22 @@ def write_jpeg_grey(path, img):
     with open(pgm, 'wb') as f:
         f.write(b'P5\n%d %d\n255\n' % (w, h) + bytes(data))
     try:
-        subprocess.run(['convert', pgm, '-strip', '-quality', '92', path],
+        subprocess.run(['convert', pgm, '-strip', '-quality', '92', jpeg],
                        check=True)
+        decoded = subprocess.run(['convert', jpeg, '-depth', '8', 'pgm:-'],
+                                 check=True, capture_output=True).stdout
     finally:
-        os.remove(pgm)
+        for name in (pgm, jpeg):
+            if os.path.exists(name):
+                os.remove(name)
+    grey = decoded[-w * h:]
+    if decoded[:decoded.index(b'\n', 3) + 1] != b'P5\n%d %d\n' % (w, h):
+        sys.exit('convert did not give back a %dx%d greyscale picture' % (w, h))
+    raw = bytearray()
+    for y in range(h):
+        raw.append(0)  # filter type: none
+        raw += grey[y * w:(y + 1) * w]
+    write_png_chunks(path, w, h, 0, raw)
 
 
 # ---------------------------------------------------------------------------
@@ -770,7 +794,7 @@ def main():
     write_ico(out('help.ico'),
               [(helps[n], bits) for n in (48, 32, 24, 16) for bits in (4, 8, 32)])
 
-    write_jpeg_grey(out('face.jpg'), draw_face())
+    write_face_png(out('face.png'), draw_face())
     return 0
 
 

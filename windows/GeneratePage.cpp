@@ -28,14 +28,16 @@ void GeneratePage::CreateControls()
 {
     Label2 = CreateBonusLabel(this, QStringLiteral("Label2"));
 
-    const QFont boxFont = FormFont(kVerdanaFace, 12, {.bold = true});
     for (std::size_t i = 0; i < textNums.size(); ++i) {
+        // The page's font for now; the box's own comes after the first paint,
+        // or with its first number if that is sooner.
         QLineEdit* box =
             CreateNumberBox(this, QStringLiteral("textNums(%1)").arg(i),
-                            840 + kNumberBoxStepTwips * static_cast<int>(i), 1020, boxFont);
+                            840 + kNumberBoxStepTwips * static_cast<int>(i), 1020, font());
         box->setReadOnly(true);
         // They only show a set: spoken as read-only, not as boxes to type in.
         ReportReadOnlyState(*box);
+        connect(box, &QLineEdit::textChanged, this, &GeneratePage::SetBoxFonts);
         textNums[i] = box;
     }
     ShowOnWhite(*textNums.back(), kBonusNumberRed);
@@ -50,15 +52,51 @@ void GeneratePage::CreateControls()
     lstNums->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstNums->setTextElideMode(Qt::ElideNone);
     PlaceByTwips(*lstNums, 840, 1680, 3615, 6060);
-    // Every number takes two digits of the same width: a line of 8s is as
-    // wide as any other.
-    FitLinesBesideScrollBar(*lstNums, QString::fromStdString(SetLine(Set{88, 88, 88, 88, 88, 88})));
     connect(lstNums, &QListWidget::itemSelectionChanged, this,
             [this] { emit lineSelected(ListIndex()); });
 
     cmdGen =
         CreateCommandButton(this, QStringLiteral("cmdGen"), tr("Generate!"), 2040, 7920, 1335, 495);
     connect(cmdGen, &QPushButton::clicked, this, &GeneratePage::generateClicked);
+}
+
+void GeneratePage::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (firstPaintDone_)
+        return;
+    firstPaintDone_ = true;
+    // Each face and size loads a font through fontconfig, which the first
+    // paint of an empty list and empty boxes does without. Right after it,
+    // before anyone can click, the list and the boxes get ready for their text.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            FitLines();
+            SetBoxFonts();
+        },
+        Qt::QueuedConnection);
+}
+
+void GeneratePage::FitLines()
+{
+    if (linesFitted_)
+        return;
+    linesFitted_ = true;
+    // Every number takes two digits of the same width: a line of 8s is as
+    // wide as any other.
+    FitLinesBesideScrollBar(*lstNums, QString::fromStdString(SetLine(Set{88, 88, 88, 88, 88, 88})));
+}
+
+void GeneratePage::SetBoxFonts()
+{
+    // All together, so that they stay alike.
+    if (boxFontsSet_)
+        return;
+    boxFontsSet_ = true;
+    const QFont boxFont = FormFont(kVerdanaFace, 12, {.bold = true});
+    for (QLineEdit* box : textNums)
+        box->setFont(boxFont);
 }
 
 void GeneratePage::NameControls()
@@ -76,6 +114,9 @@ void GeneratePage::NameControls()
 
 void GeneratePage::AddLines(const std::vector<std::string>& lines)
 {
+    // Where the lines come before the window's first paint, as when a file
+    // is opened at start.
+    FitLines();
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(lines.size()));
     for (const std::string& line : lines)

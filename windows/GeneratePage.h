@@ -42,9 +42,15 @@ signals:
     // Each time the user selects a line, by mouse or by keyboard.
     void lineSelected(int listIndex);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void CreateControls();
     void NameControls();
+    // Both run once, after the first paint or when first needed.
+    void FitLines();
+    void SetBoxFonts();
     // The position of the selected line, or -1 when none is selected.
     int ListIndex() const;
 
@@ -53,6 +59,9 @@ private:
     std::array<QLineEdit*, kNumbersPerSet> textNums{};
     QListWidget* lstNums = nullptr;
     QPushButton* cmdGen = nullptr;
+    bool firstPaintDone_ = false;
+    bool linesFitted_ = false;
+    bool boxFontsSet_ = false;
 };
 
 }  // namespace lotto

@@ -44,6 +44,9 @@ inline constexpr std::array kMenuCommands = {
                 MenuPlace::File},
     MenuCommand{"mnuPrizes", TranslatableText("MenuCommands", "Check Prizes..."), "Ctrl+K", true,
                 MenuPlace::File},
+    // The player's own lines need no run.
+    MenuCommand{"mnuTickets", TranslatableText("MenuCommands", "Check Tickets..."), "Ctrl+T", false,
+                MenuPlace::File},
     MenuCommand{"mnuPrint", TranslatableText("MenuCommands", "Print Lotto Sets..."), "Ctrl+P", true,
                 MenuPlace::File},
     MenuCommand{"mnuCopy", TranslatableText("MenuCommands", "Copy Lotto Sets"), "Ctrl+Shift+C",

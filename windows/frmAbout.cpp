@@ -40,7 +40,7 @@ void frmAbout::CreateControls()
 
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setPixmap(QPixmap(QStringLiteral(":/lotto/face.jpg")));
+    Picture1->setPixmap(QPixmap(QStringLiteral(":/lotto/face.png")));
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The system's window colour behind the picture; Qt pairs it with the
     // window-text colour in front.

@@ -5,6 +5,7 @@
 #include "FormColours.h"
 #include "FormFonts.h"
 #include "GeneratePage.h"
+#include "KeptTickets.h"
 #include "MatchPage.h"
 #include "MatchSearch.h"
 #include "PrizeTiers.h"
@@ -19,6 +20,7 @@
 #include "frmAbout.h"
 #include "frmHelp.h"
 #include "frmPrizes.h"
+#include "frmTickets.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -160,11 +162,12 @@ void frmMain::CreateMenus()
 frmMain::MenuHandler frmMain::Handler(std::string_view name)
 {
     static constexpr std::pair<std::string_view, MenuHandler> kHandlers[] = {
-        {"mnuNew", &frmMain::NewSets},       {"mnuOpen", &frmMain::OpenSets},
-        {"mnuSave", &frmMain::SaveSets},     {"mnuPrizes", &frmMain::CheckPrizes},
-        {"mnuPrint", &frmMain::PrintSets},   {"mnuCopy", &frmMain::CopySets},
-        {"mnuExport", &frmMain::ExportSets}, {"mnuExit", &frmMain::ExitProgram},
-        {"mnuLotto", &frmMain::ShowAbout},   {"mnuHelp", &frmMain::ShowHelp},
+        {"mnuNew", &frmMain::NewSets},          {"mnuOpen", &frmMain::OpenSets},
+        {"mnuSave", &frmMain::SaveSets},        {"mnuPrizes", &frmMain::CheckPrizes},
+        {"mnuTickets", &frmMain::CheckTickets}, {"mnuPrint", &frmMain::PrintSets},
+        {"mnuCopy", &frmMain::CopySets},        {"mnuExport", &frmMain::ExportSets},
+        {"mnuExit", &frmMain::ExitProgram},     {"mnuLotto", &frmMain::ShowAbout},
+        {"mnuHelp", &frmMain::ShowHelp},
     };
     for (const auto& [command, handler] : kHandlers) {
         if (command == name)
@@ -195,11 +198,14 @@ void frmMain::PlaceWindow()
 
 void frmMain::SetCommandState(bool generated)
 {
+    generated_ = generated;
     generatePage_->EnableGenerate(!generated);
     for (std::size_t i = 0; i < kMenuCommands.size(); ++i) {
         if (kMenuCommands[i].needsFullList)
             menuActions_[i]->setEnabled(generated);
     }
+    if (tickets_)
+        tickets_->EnableListedSets(generated);
     matchPage_->EnableSearch(generated);
 }
 
@@ -422,6 +428,29 @@ void frmMain::CheckPrizes()
         return;
     }
     ShowOwned(prizes_, *draw, generator_.Sets(), &services_.settings);
+}
+
+void frmMain::CheckTickets()
+{
+    if (!tickets_) {
+        tickets_ = std::make_unique<frmTickets>(
+            TicketsSources{services_.messages, services_.cmDiag, services_.settings,
+                           KeptTicketsFile(), [this] { return winningBoxes_.Texts(); },
+                           [this] {
+                               QStringList lines;
+                               for (const std::string& line : generatePage_->Lines())
+                                   lines << QString::fromStdString(line);
+                               return lines;
+                           }},
+            this);
+    }
+    if (!tickets_->isVisible()) {
+        tickets_->TakeMatchDraw();
+        tickets_->EnableListedSets(generated_);
+    }
+    tickets_->show();
+    tickets_->raise();
+    tickets_->activateWindow();
 }
 
 }  // namespace lotto

@@ -27,6 +27,7 @@ namespace lotto {
 class frmAbout;
 class frmHelp;
 class frmPrizes;
+class frmTickets;
 class GeneratePage;
 class MatchPage;
 class TabContainer;
@@ -81,6 +82,7 @@ private:
     void RunEntryRules(std::size_t index);
     void RunSearch();
     void CheckPrizes();
+    void CheckTickets();
     void ShowAbout();
     void ShowHelp();
     template <typename Window, typename... Arguments>
@@ -104,11 +106,15 @@ private:
     MatchPage* matchPage_ = nullptr;
     // The menu commands' actions, row by row of kMenuCommands.
     std::array<QAction*, kMenuCommands.size()> menuActions_{};
+    // The command state last set: whether the list holds a run's sets.
+    bool generated_ = false;
 
     // Each exists only while it is shown.
     std::unique_ptr<frmAbout> about_;
     std::unique_ptr<frmHelp> help_;
     std::unique_ptr<frmPrizes> prizes_;
+    // Not modal: made when first asked for, hidden when closed, kept for the run.
+    std::unique_ptr<frmTickets> tickets_;
 };
 
 }  // namespace lotto

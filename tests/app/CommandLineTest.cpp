@@ -241,12 +241,15 @@ TEST(CommandLineHelp, NamesTheOptionsTheFileAndTheCommands)
 {
     const test::TempFolder folder("lotto-command-line");
     const Finished finished = RunProgram(folder.Path(), {"--help"});
+    // Read as one line: where a paragraph wraps is the text's own affair.
+    std::string unwrapped = finished.out;
+    std::replace(unwrapped.begin(), unwrapped.end(), '\n', ' ');
     for (const char* named :
          {"Draws 100 sets of six lotto numbers from 1 to 49", "--help", "-h", "--version", "FILE",
-          "New Lotto Sets (Ctrl+N)", "Open Lotto\nSets... (Ctrl+O)", "Save Lotto Sets (Ctrl+S)",
-          "Check Prizes... (Ctrl+K)", "Print Lotto Sets... (Ctrl+P)",
+          "New Lotto Sets (Ctrl+N)", "Open Lotto Sets... (Ctrl+O)", "Save Lotto Sets (Ctrl+S)",
+          "Check Prizes... (Ctrl+K)", "Check Tickets... (Ctrl+T)", "Print Lotto Sets... (Ctrl+P)",
           "Copy Lotto Sets (Ctrl+Shift+C)", "Exit status"})
-        EXPECT_NE(finished.out.find(named), std::string::npos) << named;
+        EXPECT_NE(unwrapped.find(named), std::string::npos) << named;
     // Short enough to read in one terminal screen without scrolling.
     EXPECT_LE(std::count(finished.out.begin(), finished.out.end(), '\n'), 24);
 }

@@ -41,7 +41,7 @@ const FitCase kFitCases[] = {
 };
 // clang-format on
 
-class WindowFit : public ::testing::TestWithParam<FitCase> {};
+class WindowFit : public testing::TestWithParam<FitCase> {};
 
 TEST_P(WindowFit, ShowsTheWindowAtTheLargestScaleThatFits)
 {
@@ -49,7 +49,7 @@ TEST_P(WindowFit, ShowsTheWindowAtTheLargestScaleThatFits)
     EXPECT_DOUBLE_EQ(FittingScale(kWindow, row.area, row.systemScale), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, WindowFit, ::testing::ValuesIn(kFitCases), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(Screens, WindowFit, testing::ValuesIn(kFitCases), test::CaseName);
 
 struct PlaceCase {
     const char* name;
@@ -74,7 +74,7 @@ const PlaceCase kPlaceCases[] = {
 };
 // clang-format on
 
-class WindowPlace : public ::testing::TestWithParam<PlaceCase> {};
+class WindowPlace : public testing::TestWithParam<PlaceCase> {};
 
 TEST_P(WindowPlace, MovesInAsFarAsItTakes)
 {
@@ -86,7 +86,7 @@ TEST_P(WindowPlace, MovesInAsFarAsItTakes)
     EXPECT_EQ(got.height, row.expected.height);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, WindowPlace, ::testing::ValuesIn(kPlaceCases), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(Screens, WindowPlace, testing::ValuesIn(kPlaceCases), test::CaseName);
 
 }  // namespace
 }  // namespace lotto

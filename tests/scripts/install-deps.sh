@@ -39,8 +39,8 @@ run_script() {
 run_set="g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libxcb1-dev qt6-l10n-tools"
 run_set+=" qt6-tools-dev qt6-translations-l10n fonts-dejavu-core fonts-liberation"
 package_set="$run_set dpkg-dev fakeroot file"
-bench_set="$run_set libbenchmark-dev libxtst-dev libxdamage-dev xvfb xauth python3 dbus"
-test_set="$package_set libbenchmark-dev libxtst-dev libxdamage-dev xvfb xauth python3 dbus
+bench_set="$run_set libbenchmark-dev libxtst-dev libxdamage-dev xvfb xauth python3 dbus valgrind"
+test_set="$package_set libbenchmark-dev libxtst-dev libxdamage-dev xvfb xauth python3 dbus valgrind
   libgtest-dev libgmock-dev desktop-file-utils appstream x11-utils xdotool dex lintian devscripts
   clang-format-14 python3-pyatspi at-spi2-core poppler-utils acl clang libclang-rt-dev"
 windows_set="nsis g++-mingw-w64-x86-64-posix wine64 unzip python3-pefile"

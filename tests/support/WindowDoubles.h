@@ -261,6 +261,14 @@ struct WindowWithDoubles {
         QTest::mouseClick(lstNums()->viewport(), Qt::LeftButton, {}, r.center());
     }
 
+    // A generation run and a click on its first line: the six number boxes
+    // take their own face with their first number.
+    void ShowASet() const
+    {
+        Generate();
+        SelectLine(0);
+    }
+
     // Brings up the page that holds `control`, as a user does before looking
     // at it: a page's own fonts are set when it is first shown.
     void ShowPageOf(const QWidget& control) const

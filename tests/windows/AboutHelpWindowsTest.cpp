@@ -230,7 +230,7 @@ TEST_F(AboutOnTintedSystem, PictureShowsTheFaceUnscaledAtItsTopLeft)
 {
     QLabel* picture = Control("Picture1");
     ASSERT_NE(picture, nullptr);
-    const QImage face(QStringLiteral(":/lotto/face.jpg"));
+    const QImage face(QStringLiteral(":/lotto/face.png"));
     ASSERT_EQ(face.size(), QSize(53, 68));
     EXPECT_EQ(picture->frameShape(), QFrame::NoFrame);
 

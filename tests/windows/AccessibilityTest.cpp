@@ -348,9 +348,10 @@ TEST_F(AccessibleMainWindow, MenuBarSpeaksTheEntriesItOffers)
             }
         }
     }
-    EXPECT_EQ(spoken, (QStringList{"File", "New Lotto Sets", "Open Lotto Sets...",
-                                   "Save Lotto Sets", "Check Prizes...", "Print Lotto Sets...",
-                                   "Copy Lotto Sets", "-", "Exit", "About", "Lotto Ballix"}));
+    EXPECT_EQ(spoken,
+              (QStringList{"File", "New Lotto Sets", "Open Lotto Sets...", "Save Lotto Sets",
+                           "Check Prizes...", "Check Tickets...", "Print Lotto Sets...",
+                           "Copy Lotto Sets", "-", "Exit", "About", "Lotto Ballix"}));
 }
 
 // The names stay put while the values follow what the window shows, so a

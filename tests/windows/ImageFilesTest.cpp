@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The icon files are read by Windows, not by Qt, so their structure is checked
-// here byte by byte: the directory, and each image's own bitmap header.
+// here byte by byte: the directory, and each image's own bitmap header; and
+// the About picture's kind, which decides whether Qt needs a plugin for it.
 #include "NamedCases.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -127,23 +129,26 @@ TEST_P(IconFile, HoldsItsSizesAndColourDepths)
 
 INSTANTIATE_TEST_SUITE_P(Images, IconFile, testing::ValuesIn(kIconFiles), test::CaseName);
 
-TEST(Images, FaceIsASmallGreyscaleJpeg)
+std::uint32_t Be32(const std::vector<std::uint8_t>& d, std::size_t at)
 {
-    const std::vector<std::uint8_t> d = ReadFile(kResources / "face.jpg");
-    ASSERT_GE(d.size(), 4u);
-    ASSERT_EQ(d[0], 0xFF);
-    ASSERT_EQ(d[1], 0xD8) << "no JPEG start marker";
-    // Walk the marker segments to the frame header.
-    std::size_t at = 2;
-    while (at + 4 <= d.size() && d[at] == 0xFF && d[at + 1] != 0xC0 && d[at + 1] != 0xC2)
-        at += 2 + (d[at + 2] << 8 | d[at + 3]);
-    ASSERT_LE(at + 10, d.size()) << "no frame header";
-    ASSERT_EQ(d[at], 0xFF);
-    EXPECT_EQ(d[at + 1], 0xC0) << "baseline";
-    EXPECT_EQ(d[at + 4], 8) << "bits per sample";
-    EXPECT_EQ(d[at + 5] << 8 | d[at + 6], 68) << "height";
-    EXPECT_EQ(d[at + 7] << 8 | d[at + 8], 53) << "width";
-    EXPECT_EQ(d[at + 9], 1) << "one component: greyscale";
+    return static_cast<std::uint32_t>(d.at(at)) << 24 | d.at(at + 1) << 16 | d.at(at + 2) << 8 |
+           d.at(at + 3);
+}
+
+// A PNG, which Qt reads without a plugin; the Windows package carries none.
+TEST(Images, FaceIsASmallGreyscalePng)
+{
+    const std::vector<std::uint8_t> d = ReadFile(kResources / "face.png");
+    const std::vector<std::uint8_t> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    ASSERT_GE(d.size(), 8u + 25u);
+    ASSERT_TRUE(std::equal(signature.begin(), signature.end(), d.begin())) << "no PNG signature";
+    // The first chunk is the header.
+    EXPECT_EQ(Be32(d, 8), 13u) << "header length";
+    EXPECT_EQ(std::string(d.begin() + 12, d.begin() + 16), "IHDR");
+    EXPECT_EQ(Be32(d, 16), 53u) << "width";
+    EXPECT_EQ(Be32(d, 20), 68u) << "height";
+    EXPECT_EQ(d[24], 8) << "bits per sample";
+    EXPECT_EQ(d[25], 0) << "colour type: greyscale";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "SweepTexts.h"
 #include "WinningBoxes.h"
 #include "frmPrizes.h"
+#include "frmTickets.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -34,7 +36,7 @@ namespace {
 const char* const kActNames[] = {"ClickGenerate", "ClickSearch", "ClickList", "ClickTab",
                                  "ClickWinning",  "ClickReport", "Key",       "Type",
                                  "Paste",         "New",         "Save",      "About",
-                                 "Open",          "Prizes"};
+                                 "Open",          "Prizes",      "Tickets"};
 
 template <typename T, std::size_t N>
 int RowOf(const T (&rows)[N], T value)
@@ -110,7 +112,7 @@ std::vector<Step> StepsFor(unsigned seed, std::size_t count)
     };
     // How often each action comes, in the order of Act; the last weight is
     // for a number entered into a box: a click on it, digits and Tab.
-    const int weights[] = {5, 10, 8, 5, 6, 3, 16, 8, 4, 1, 4, 1, 3, 4, 30};
+    const int weights[] = {5, 10, 8, 5, 6, 3, 16, 8, 4, 1, 4, 1, 3, 4, 3, 30};
     int total = 0;
     for (int w : weights)
         total += w;
@@ -134,6 +136,8 @@ std::vector<Step> StepsFor(unsigned seed, std::size_t count)
             // A draw just typed in full is what a user checks for prizes.
             if (box == static_cast<int>(kBonusBox) && below(3) == 0)
                 steps.push_back({Act::Prizes, below(2), gameToChoose()});
+            if (box == static_cast<int>(kBonusBox) && below(3) == 0)
+                steps.push_back({Act::Tickets, below(4 * std::size(kTicketTexts)), {}});
             continue;
         }
         int act = 0;
@@ -166,6 +170,7 @@ std::vector<Step> StepsFor(unsigned seed, std::size_t count)
             step.arg = below(2);
             step.text = gameToChoose();
             break;
+        case Act::Tickets: step.arg = below(4 * std::size(kTicketTexts)); break;
         default: break;
         }
         steps.push_back(step);
@@ -264,6 +269,55 @@ void StepDriver::CheckPrizes(const std::function<void()>& open, const std::strin
         QApplication::setActiveWindow(ui_.window.get());
 }
 
+// Opens Check Tickets, types the step's lines over what the box held,
+// checks them and closes the window with Escape, noting what it showed.
+void StepDriver::CheckTickets(const Step& step, StepEvents& events)
+{
+    const std::size_t row = static_cast<std::size_t>(step.arg) % std::size(kTicketTexts);
+    const bool fromMatch = step.arg / std::size(kTicketTexts) % 2 == 1;
+    const bool byMenu = step.arg / std::size(kTicketTexts) / 2 == 1;
+    if (byMenu)
+        ui_.Action("mnuTickets")->trigger();
+    else
+        Press(Qt::CTRL | Qt::Key_T);
+    auto* window = ui_.window->findChild<frmTickets*>();
+    StepEvents::Tickets seen;
+    seen.shownNotModal =
+        window && window->isVisible() && QApplication::activeModalWidget() == nullptr;
+    events.tickets = seen;
+    if (!seen.shownNotModal)
+        return;
+    // The window system activates it a little after it is shown.
+    static_cast<void>(QTest::qWaitForWindowActive(window));
+    auto* box = window->findChild<QPlainTextEdit*>(QStringLiteral("txtTickets"));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
+    const QStringList lines = QString::fromLatin1(kTicketTexts[row]).split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClicks(box, lines[i]);
+    }
+    seen.text = box->toPlainText();
+    seen.game = window->findChild<QComboBox*>(QStringLiteral("cboGame"))->currentText();
+    if (fromMatch)
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdFromMatch")),
+                          Qt::LeftButton);
+    for (std::size_t k = 0; k < kWinningBoxCount; ++k)
+        seen.draw << window->findChild<QLineEdit*>(QStringLiteral("txtDraw(%1)").arg(k))->text();
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdCheck")), Qt::LeftButton);
+    seen.winning = window->findChild<QLabel*>(QStringLiteral("lblWinning"))->text();
+    seen.refused = window->findChild<QPlainTextEdit*>(QStringLiteral("txtRefused"))->toPlainText();
+    QTest::keyClick(box, Qt::Key_Escape);
+    seen.hiddenByEscape = !window->isVisible();
+    events.tickets = seen;
+    // The window manager gives the activation back to the main window.
+    QApplication::processEvents();
+    QApplication::setActiveWindow(ui_.window.get());
+    static_cast<void>(QTest::qWaitForWindowActive(ui_.window.get()));
+}
+
 // Keys, a click and typing on the main window while About blocks it.
 void StepDriver::InputWhileBlocked(const Step& step, const Seen& before, StepEvents& events)
 {
@@ -327,6 +381,7 @@ bool StepDriver::Do(const Step& step, StepEvents& events)
         else
             CheckPrizes([this] { ui_.Action("mnuPrizes")->trigger(); }, step.text, events);
         return true;
+    case Act::Tickets: CheckTickets(step, events); return true;
     case Act::Type: TypeText(QString::fromUtf8(step.text)); return true;
     case Act::Paste:
         QApplication::clipboard()->setText(QString::fromUtf8(step.text));

@@ -36,6 +36,10 @@ enum class Act {
     Open,    // arg: a row of kOpenAnswers
     Prizes,  // arg: 0 for Ctrl+K, 1 for the menu entry; text: the key of the game
              // then chosen in the window's list by its keys, or empty for none
+    // arg: a row of kTicketTexts typed into Check Tickets, times 2 if "From
+    // Match numbers" is pressed before Check, times 2 if the menu entry opens it
+    // rather than Ctrl+T
+    Tickets,
 };
 
 struct Step {
@@ -87,6 +91,14 @@ inline constexpr OpenAnswer kOpenAnswers[] = {
     OpenAnswer::Saved,     OpenAnswer::Saved,  OpenAnswer::OtherSaved, OpenAnswer::TooFewSets,
     OpenAnswer::WrongLine, OpenAnswer::Cancel, OpenAnswer::Folder};
 
+// What a player types into Check Tickets: good lines, refused ones, notes, nothing.
+inline constexpr const char* kTicketTexts[] = {
+    "3 12 19 27 33 41\n7-12-23-31-40-45",
+    "# syndicate\n\n1 2 3 4 5 50\n01,02,03,04,05,06\n7 7 8 9 10 11",
+    "",
+    "1 2 3 4 5\n45 40 31 23 12 7 3",
+};
+
 // The names, inside the run's folder, that the dialogs answer; empty for a cancel.
 QString NameOf(SaveAnswer answer);
 QString NameOf(OpenAnswer answer);
@@ -116,6 +128,17 @@ struct StepEvents {
     // Set by a step that opens About when the main window took input while
     // About was open, or About did not wait.
     std::optional<std::string> whileAbout;
+    // What Check Tickets showed, if it opened.
+    struct Tickets {
+        bool shownNotModal = false;
+        bool hiddenByEscape = false;
+        QString text;
+        QStringList draw;
+        QString game;
+        QString winning;
+        QString refused;
+    };
+    std::optional<Tickets> tickets;
 };
 
 // Drives each step as the window system delivers it: mouse and keys go to
@@ -134,6 +157,7 @@ private:
     void TypeText(const QString& text);
     void CheckPrizes(const std::function<void()>& open, const std::string& game,
                      StepEvents& events);
+    void CheckTickets(const Step& step, StepEvents& events);
     void InputWhileBlocked(const Step& step, const Seen& before, StepEvents& events);
     QString At(const QString& name) const;
 

@@ -6,6 +6,7 @@
 // step to step in RandomUseModel; here are the runs and the promises.
 #include "ChosenGame.h"
 #include "EntryRuleCases.h"
+#include "GameNames.h"
 #include "MatchPage.h"
 #include "MatchSearch.h"
 #include "NamedCases.h"
@@ -13,6 +14,7 @@
 #include "RandomUseModel.h"
 #include "RandomUseSteps.h"
 #include "SetLine.h"
+#include "TicketCheck.h"
 #include "WindowDoubles.h"
 #include "frmPrizes.h"
 
@@ -78,6 +80,7 @@ protected:
         searchClicks.emplace(ui->cmdSearch(), &QPushButton::clicked);
         newChoices.emplace(ui->Action("mnuNew"), &QAction::triggered);
         prizesChoices.emplace(ui->Action("mnuPrizes"), &QAction::triggered);
+        ticketsDraw_ = QStringList(kWinningBoxCount, QString());
     }
 
     void TearDown() override
@@ -107,8 +110,12 @@ protected:
     std::optional<std::string> BrokenSetBoxes(StepView& v);
     std::optional<std::string> BrokenSearch(StepView& v);
     std::optional<std::string> BrokenPrizes(StepView& v);
+    std::optional<std::string> BrokenTicketsStep(StepView& v);
     std::optional<std::string> BrokenSave(StepView& v);
     std::optional<std::string> BrokenUnasked(StepView& v);
+    // Checks a Check Tickets step; counts the message it expects.
+    std::optional<std::string> BrokenTickets(const StepEvents::Tickets& tickets, const Seen& before,
+                                             const Seen& after, std::size_t& expectedMessages);
     // Counts the one message a refusal shows and checks it is that refusal's.
     std::optional<std::string> BrokenMessage(Refusal refusal, const char* what, const Seen& after,
                                              std::size_t& expectedMessages);
@@ -123,6 +130,8 @@ protected:
     FolderModel files_{folder_.path()};
     MessageModel messages_;
     QStringList lastShownNumbers{QStringList(6, QString())};
+    // What the draw boxes of Check Tickets hold: the last draw its window took.
+    QStringList ticketsDraw_;
     // The game last chosen in the Prizes window, which it opens with next.
     Game keptGame_ = kDefaultGame;
     // What a run went through, for its summary line.
@@ -137,6 +146,59 @@ std::optional<std::string> WindowUse::BrokenMessage(Refusal refusal, const char*
     if (after.messages != expectedMessages)
         return std::string(what) + " did not show its one message";
     return messages_.Broken(refusal, ui->messages.shown.back());
+}
+
+// Check Tickets shows its one window, not modal, whose draw boxes take the
+// winning boxes when they make a draw; Check gives what the engine gives for
+// the lines typed against those boxes, or the message of Check Prizes;
+// Escape hides the window, and the main window stays as it was.
+std::optional<std::string> WindowUse::BrokenTickets(const StepEvents::Tickets& tickets,
+                                                    const Seen& before, const Seen& after,
+                                                    std::size_t& expectedMessages)
+{
+    if (!tickets.shownNotModal)
+        return "Check Tickets did not show its window, or showed it modal";
+    const WinningTexts matchTexts = before.model.Texts();
+    if (ReadDraw(matchTexts)) {
+        ticketsDraw_.clear();
+        for (const std::string& text : matchTexts)
+            ticketsDraw_ << QString::fromStdString(text);
+    }
+    if (tickets.game != GameCaption(keptGame_))
+        return "Check Tickets does not show the game last chosen";
+    if (tickets.draw != ticketsDraw_)
+        return "the draw boxes of Check Tickets do not hold the last draw of Match numbers";
+    WinningTexts drawTexts;
+    for (std::size_t k = 0; k < kWinningBoxCount; ++k)
+        drawTexts[k] = tickets.draw[static_cast<qsizetype>(k)].toStdString();
+    const std::optional<DrawnNumbers> draw = ReadDraw(drawTexts);
+    ++counts_[draw ? "tickets checked" : "ticket checks refused"];
+    if (draw) {
+        const TicketLines lines = ParseTicketLines(tickets.text.toStdString());
+        const std::vector<TicketRow> rows = CheckTickets(lines.tickets, *draw, keptGame_);
+        if (tickets.winning !=
+            QStringLiteral("Winning tickets: %1 of %2").arg(WinningRows(rows)).arg(rows.size()))
+            return "Check Tickets does not count the winning lines the engine finds";
+        const qsizetype refused =
+            tickets.refused.isEmpty() ? 0 : tickets.refused.split(QLatin1Char('\n')).size();
+        if (refused != static_cast<qsizetype>(lines.refused.size()))
+            return "Check Tickets does not list every refused line once";
+    } else {
+        if (auto broken = BrokenMessage(Refusal::Prizes, "a ticket check without a draw", after,
+                                        expectedMessages))
+            return broken;
+        if (!tickets.winning.isEmpty() || !tickets.refused.isEmpty())
+            return "a ticket check without a draw showed a result";
+    }
+    if (!tickets.hiddenByEscape)
+        return "Escape did not close Check Tickets";
+    if (after.lines != before.lines || after.selectedRow != before.selectedRow ||
+        after.commands != before.commands || after.report != before.report ||
+        after.summary != before.summary || after.boxTexts != before.boxTexts ||
+        after.boxLocks != before.boxLocks || after.numbers != before.numbers ||
+        after.page != before.page)
+        return "Check Tickets changed the main window";
+    return std::nullopt;
 }
 
 std::optional<std::string> WindowUse::Broken(const Step& step, const StepEvents& events,
@@ -154,7 +216,8 @@ std::optional<std::string> WindowUse::Broken(const Step& step, const StepEvents&
     for (const auto check :
          {&WindowUse::BrokenCommandState, &WindowUse::BrokenWinningBoxes, &WindowUse::BrokenList,
           &WindowUse::BrokenOpen, &WindowUse::BrokenSetBoxes, &WindowUse::BrokenSearch,
-          &WindowUse::BrokenPrizes, &WindowUse::BrokenSave, &WindowUse::BrokenUnasked}) {
+          &WindowUse::BrokenPrizes, &WindowUse::BrokenTicketsStep, &WindowUse::BrokenSave,
+          &WindowUse::BrokenUnasked}) {
         if (auto broken = (this->*check)(v))
             return broken;
     }
@@ -333,6 +396,19 @@ std::optional<std::string> WindowUse::BrokenPrizes(StepView& v)
     }
     if (ReadChosenGame(ui->settings) != keptGame_)
         return "the settings do not hold the game last chosen";
+    return std::nullopt;
+}
+
+// Check Tickets opens only by its command, and shows what its window promises.
+std::optional<std::string> WindowUse::BrokenTicketsStep(StepView& v)
+{
+    const auto& [step, events, before, after] = v.seen;
+    if (step.act == Act::Tickets) {
+        if (auto broken = BrokenTickets(*events.tickets, before, after, v.expectedMessages))
+            return broken;
+    } else if (events.tickets) {
+        return "Check Tickets opened without its command";
+    }
     return std::nullopt;
 }
 
@@ -516,6 +592,19 @@ const FixedRun kFixedRuns[] = {
               {Act::Prizes, 0, {}},
               {Act::Open, OpenRow(OpenAnswer::TooFewSets), {}},
               {Act::Prizes, 1, {}}}})},
+    {"tickets_before_a_draw_with_one_and_around_a_run_and_a_save",
+     Joined({{{Act::Tickets, 0, {}}, {Act::ClickTab, 1, {}}},
+             EnterNumbers({"23", "7", "45", "12", "40", "31", "3"}),
+             {{Act::Tickets, 1, {}},
+              {Act::ClickTab, 0, {}},
+              {Act::ClickGenerate, 0, {}},
+              {Act::Tickets, 4, {}},
+              {Act::Save, SaveRow(SaveAnswer::Name), {}},
+              {Act::New, 0, {}},
+              {Act::Tickets, 11, {}},
+              {Act::ClickGenerate, 0, {}},
+              {Act::Tickets, 6, {}},
+              {Act::Save, SaveRow(SaveAnswer::Cancel), {}}}})},
     {"prizes_open_with_the_game_last_chosen",
      Joined({{{Act::ClickGenerate, 0, {}}, {Act::ClickTab, 1, {}}},
              EnterNumbers({"23", "7", "45", "12", "40", "31", "3"}),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // These tests run at every scale factor that tests/CMakeLists.txt gives them
 // through QT_SCALE_FACTOR, beside the tests of the controls' places.
+#include "FaceStandIns.h"
 #include "NamedCases.h"
 #include "TabContainer.h"
 #include "TextRoom.h"
@@ -98,8 +99,10 @@ TEST_P(TextFit, ShowsWholeInItsControlAtEveryScale)
     QWidget* window = c.about ? static_cast<QWidget*>(about.get()) : ui.window.get();
     QWidget* control = window->findChild<QWidget*>(c.object);
     ASSERT_NE(control, nullptr);
-    if (!c.about)
+    if (!c.about) {
+        ui.ShowASet();
         ui.ShowPageOf(*control);
+    }
     if (c.shape == Shape::Tab)
         control = static_cast<TabContainer*>(control)->Strip();
 
@@ -185,7 +188,7 @@ TEST(ListLines, ShowAllSixNumbersInEveryStyleAtEveryScale)
         ui.Generate();
         QListWidget* list = ui.lstNums();
         ASSERT_TRUE(QTest::qWaitFor([list] { return list->verticalScrollBar()->isVisible(); }));
-        EXPECT_EQ(list->font().family(), ui.Box("textNums", 0)->font().family());
+        EXPECT_TRUE(test::DrawsIn(list->font(), test::kVerdana));
         EXPECT_DOUBLE_EQ(list->font().pointSizeF(), 9.75);
 
         const QImage shown = list->viewport()->grab().toImage();

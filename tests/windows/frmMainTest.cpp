@@ -347,12 +347,13 @@ TEST_F(MainWindow, MenusOfferTheirEntriesButNotTheHiddenOnes)
         }
     }
     EXPECT_EQ(shown, (QStringList{"File", "New Lotto Sets", "Open Lotto Sets...", "Save Lotto Sets",
-                                  "Check Prizes...", "Print Lotto Sets...", "Copy Lotto Sets", "-",
-                                  "Exit", "About", "Lotto Ballix"}));
+                                  "Check Prizes...", "Check Tickets...", "Print Lotto Sets...",
+                                  "Copy Lotto Sets", "-", "Exit", "About", "Lotto Ballix"}));
     EXPECT_EQ(ui.Action("mnuNew")->shortcut(), QKeySequence("Ctrl+N"));
     EXPECT_EQ(ui.Action("mnuOpen")->shortcut(), QKeySequence("Ctrl+O"));
     EXPECT_EQ(ui.Action("mnuSave")->shortcut(), QKeySequence("Ctrl+S"));
     EXPECT_EQ(ui.Action("mnuPrizes")->shortcut(), QKeySequence("Ctrl+K"));
+    EXPECT_EQ(ui.Action("mnuTickets")->shortcut(), QKeySequence("Ctrl+T"));
     EXPECT_EQ(ui.Action("mnuPrint")->shortcut(), QKeySequence("Ctrl+P"));
     EXPECT_EQ(ui.Action("mnuCopy")->shortcut(), QKeySequence("Ctrl+Shift+C"));
 }
@@ -477,6 +478,7 @@ TEST_P(ControlPlace, MatchesItsTwipRectangleAndFontAtEveryScale)
     EXPECT_EQ(QRect(topLeft, control->size()),
               QRect(TwipsToPixels(c.left), TwipsToPixels(c.top), TwipsToPixels(c.width),
                     TwipsToPixels(c.height)));
+    ui.ShowASet();
     ui.ShowPageOf(*control);
     EXPECT_TRUE(test::DrawsIn(control->font(), c.face));
     EXPECT_DOUBLE_EQ(control->font().pointSizeF(), c.points);
