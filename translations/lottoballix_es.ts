@@ -201,6 +201,10 @@ combinaciones.
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
+    <message>
+        <source>Check Tickets...</source>
+        <translation>Comprobar boletos...</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplayReport</name>
@@ -340,6 +344,36 @@ Do you want to overwrite it?</source>
     <message>
         <source>One line for each set with more than two matching numbers</source>
         <translation>Una línea por cada combinación con más de dos aciertos</translation>
+    </message>
+</context>
+<context>
+    <name>lotto::TicketResults</name>
+    <message>
+        <source>%1 drawn</source>
+        <extracomment>Spoken by a screen reader for a number of the ticket that was drawn.</extracomment>
+        <translation>%1 sorteado</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <extracomment>The ticket holds the bonus number.</extracomment>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <extracomment>A column&apos;s title: whether the ticket holds the bonus number.</extracomment>
+        <translation>Compl.</translation>
+    </message>
+    <message>
+        <source>Prize</source>
+        <translation>Premio</translation>
     </message>
 </context>
 <context>
@@ -519,6 +553,173 @@ Do you want to overwrite it?</source>
     <message>
         <source>What each set wins against the draw, by the lines of the list</source>
         <translation>Lo que gana cada combinación en el sorteo, por líneas de la lista</translation>
+    </message>
+</context>
+<context>
+    <name>lotto::frmTickets</name>
+    <message>
+        <source>line %1: </source>
+        <extracomment>Begins the reason a line of tickets was not checked; %1: the line.</extracomment>
+        <translation>línea %1: </translation>
+    </message>
+    <message>
+        <source>%1 is not from 1 to %2</source>
+        <translation>%1 no está entre 1 y %2</translation>
+    </message>
+    <message>
+        <source>%1 is there twice</source>
+        <translation>%1 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>no numbers</source>
+        <translation>ningún número</translation>
+    </message>
+    <message>
+        <source>1 number</source>
+        <translation>1 número</translation>
+    </message>
+    <message>
+        <source>%1 numbers</source>
+        <translation>%1 números</translation>
+    </message>
+    <message>
+        <source>%1, a ticket has %2</source>
+        <extracomment>%1: how many numbers the line holds, as &quot;5 numbers&quot;; %2: six.</extracomment>
+        <translation>%1, un boleto tiene %2</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ese archivo no existe</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>ocupa más de %1 MiB</translation>
+    </message>
+    <message>
+        <source>it is not a text file</source>
+        <translation>no es un archivo de texto</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>it can&apos;t be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open that file: %1</source>
+        <extracomment>%1: the reason, as &quot;it is a folder&quot;.</extracomment>
+        <translation>No se puede abrir ese archivo: %1</translation>
+    </message>
+    <message>
+        <source>Check Tickets</source>
+        <translation>Comprobar boletos</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Abrir...</translation>
+    </message>
+    <message>
+        <source>Listed sets</source>
+        <translation>Combinaciones de la lista</translation>
+    </message>
+    <message>
+        <source>From Match numbers</source>
+        <extracomment>Takes the draw typed on the page &quot;Match numbers&quot;.</extracomment>
+        <translation>Desde Comparar números</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Comprobar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Tickets:</source>
+        <translation>&amp;Boletos:</translation>
+    </message>
+    <message>
+        <source>Game:</source>
+        <translation>Juego:</translation>
+    </message>
+    <message>
+        <source>&amp;Draw:</source>
+        <translation>&amp;Sorteo:</translation>
+    </message>
+    <message>
+        <source>&amp;Bonus:</source>
+        <translation>&amp;Complementario:</translation>
+    </message>
+    <message>
+        <source>Lines not checked:</source>
+        <translation>Líneas sin comprobar:</translation>
+    </message>
+    <message>
+        <source>Tickets</source>
+        <translation>Boletos</translation>
+    </message>
+    <message>
+        <source>One ticket a line: six numbers from 1 to %1</source>
+        <translation>Un boleto por línea: seis números del 1 al %1</translation>
+    </message>
+    <message>
+        <source>Drawn number %1</source>
+        <translation>Número del sorteo %1</translation>
+    </message>
+    <message>
+        <source>Bonus number</source>
+        <translation>Número complementario</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Winning tickets</source>
+        <translation>Boletos premiados</translation>
+    </message>
+    <message>
+        <source>Lines not checked</source>
+        <translation>Líneas sin comprobar</translation>
+    </message>
+    <message>
+        <source>Text files</source>
+        <translation>Archivos de texto</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>Type six different numbers from 1 to %1 and a bonus number that is not one of them</source>
+        <translation>Escriba seis números distintos del 1 al %1 y un complementario que no sea ninguno de ellos</translation>
+    </message>
+    <message>
+        <source>Check at most %1 tickets at once</source>
+        <translation>Compruebe como máximo %1 boletos a la vez</translation>
+    </message>
+    <message>
+        <source>Winning tickets: %1 of %2</source>
+        <translation>Boletos premiados: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Your tickets could not be kept for next time</source>
+        <translation>No se pudieron guardar sus boletos para la próxima vez</translation>
     </message>
 </context>
 </TS>

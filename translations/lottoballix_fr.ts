@@ -201,6 +201,10 @@ combinaisons.
         <source>Help</source>
         <translation>Aide</translation>
     </message>
+    <message>
+        <source>Check Tickets...</source>
+        <translation>Vérifier les billets...</translation>
+    </message>
 </context>
 <context>
     <name>NoDisplayReport</name>
@@ -340,6 +344,36 @@ Voulez-vous l&apos;écraser&#xa0;?</translation>
     <message>
         <source>One line for each set with more than two matching numbers</source>
         <translation>Une ligne par combinaison ayant plus de deux numéros en commun</translation>
+    </message>
+</context>
+<context>
+    <name>lotto::TicketResults</name>
+    <message>
+        <source>%1 drawn</source>
+        <extracomment>Spoken by a screen reader for a number of the ticket that was drawn.</extracomment>
+        <translation>%1 tiré</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <extracomment>The ticket holds the bonus number.</extracomment>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Numéros</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <extracomment>A column&apos;s title: whether the ticket holds the bonus number.</extracomment>
+        <translation>Compl.</translation>
+    </message>
+    <message>
+        <source>Prize</source>
+        <translation>Gain</translation>
     </message>
 </context>
 <context>
@@ -519,6 +553,173 @@ Voulez-vous l&apos;écraser&#xa0;?</translation>
     <message>
         <source>What each set wins against the draw, by the lines of the list</source>
         <translation>Ce que gagne chaque combinaison au tirage, par ligne de la liste</translation>
+    </message>
+</context>
+<context>
+    <name>lotto::frmTickets</name>
+    <message>
+        <source>line %1: </source>
+        <extracomment>Begins the reason a line of tickets was not checked; %1: the line.</extracomment>
+        <translation>ligne %1&#xa0;: </translation>
+    </message>
+    <message>
+        <source>%1 is not from 1 to %2</source>
+        <translation>%1 n’est pas entre 1 et %2</translation>
+    </message>
+    <message>
+        <source>%1 is there twice</source>
+        <translation>%1 y figure deux fois</translation>
+    </message>
+    <message>
+        <source>no numbers</source>
+        <translation>aucun numéro</translation>
+    </message>
+    <message>
+        <source>1 number</source>
+        <translation>1 numéro</translation>
+    </message>
+    <message>
+        <source>%1 numbers</source>
+        <translation>%1 numéros</translation>
+    </message>
+    <message>
+        <source>%1, a ticket has %2</source>
+        <extracomment>%1: how many numbers the line holds, as &quot;5 numbers&quot;; %2: six.</extracomment>
+        <translation>%1, un billet en compte %2</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ce fichier n’existe pas</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>il dépasse %1 Mio</translation>
+    </message>
+    <message>
+        <source>it is not a text file</source>
+        <translation>ce n’est pas un fichier texte</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>ce n’est pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>it can&apos;t be read</source>
+        <translation>il ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open that file: %1</source>
+        <extracomment>%1: the reason, as &quot;it is a folder&quot;.</extracomment>
+        <translation>Impossible d’ouvrir ce fichier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Check Tickets</source>
+        <translation>Vérifier les billets</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Listed sets</source>
+        <translation>Combinaisons de la liste</translation>
+    </message>
+    <message>
+        <source>From Match numbers</source>
+        <extracomment>Takes the draw typed on the page &quot;Match numbers&quot;.</extracomment>
+        <translation>Depuis Comparer les numéros</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Tickets:</source>
+        <translation>&amp;Billets&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Game:</source>
+        <translation>Jeu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Draw:</source>
+        <translation>&amp;Tirage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Bonus:</source>
+        <translation>&amp;Complémentaire&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Lines not checked:</source>
+        <translation>Lignes non vérifiées&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Tickets</source>
+        <translation>Billets</translation>
+    </message>
+    <message>
+        <source>One ticket a line: six numbers from 1 to %1</source>
+        <translation>Un billet par ligne&#xa0;: six numéros de 1 à %1</translation>
+    </message>
+    <message>
+        <source>Drawn number %1</source>
+        <translation>Numéro tiré %1</translation>
+    </message>
+    <message>
+        <source>Bonus number</source>
+        <translation>Numéro complémentaire</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>Winning tickets</source>
+        <translation>Billets gagnants</translation>
+    </message>
+    <message>
+        <source>Lines not checked</source>
+        <translation>Lignes non vérifiées</translation>
+    </message>
+    <message>
+        <source>Text files</source>
+        <translation>Fichiers texte</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Type six different numbers from 1 to %1 and a bonus number that is not one of them</source>
+        <translation>Saisissez six numéros différents de 1 à %1 et un numéro complémentaire qui n’en fait pas partie</translation>
+    </message>
+    <message>
+        <source>Check at most %1 tickets at once</source>
+        <translation>Vérifiez au plus %1 billets à la fois</translation>
+    </message>
+    <message>
+        <source>Winning tickets: %1 of %2</source>
+        <translation>Billets gagnants&#xa0;: %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Your tickets could not be kept for next time</source>
+        <translation>Vos billets n’ont pas pu être gardés pour la prochaine fois</translation>
     </message>
 </context>
 </TS>

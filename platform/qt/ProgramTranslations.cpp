@@ -5,8 +5,13 @@
 #include <QLibraryInfo>
 #include <QStringList>
 
+#include <utility>
+
 namespace lotto {
 namespace {
+
+// The language of the translations installed last; English without them.
+Language spoken = Language::English;
 
 QString LanguageCode(Language language)
 {
@@ -44,6 +49,11 @@ QString ProgramTranslationFile(Language language)
     return QStringLiteral(":/lotto/translations/lottoballix_%1.qm").arg(LanguageCode(language));
 }
 
+QLocale NumberLocale()
+{
+    return spoken == Language::English ? QLocale(QLocale::English) : QLocale();
+}
+
 Translate QtTranslate()
 {
     return Translate([](const char* context, const char* text, const char* disambiguation, int n) {
@@ -73,6 +83,7 @@ ProgramTranslations::ProgramTranslations(Language language)
     if (qt_.load(QStringLiteral("qtbase_%1").arg(code), QtTranslationsFolder()))
         QCoreApplication::installTranslator(&qt_);
     QLocale::setDefault(LocaleOf(language));
+    previousLanguage_ = std::exchange(spoken, language);
 }
 
 ProgramTranslations::~ProgramTranslations()
@@ -80,6 +91,7 @@ ProgramTranslations::~ProgramTranslations()
     QCoreApplication::removeTranslator(&qt_);
     QCoreApplication::removeTranslator(&program_);
     QLocale::setDefault(previousLocale_);
+    spoken = previousLanguage_;
 }
 
 }  // namespace lotto

@@ -23,6 +23,10 @@ Language SystemLanguage();
 // text for English.
 QString ProgramTranslationFile(Language language);
 
+// Where a number is written out in a text: in the form of the language the
+// program speaks, English's ("10,000") where it speaks English.
+QLocale NumberLocale();
+
 // Translates as QCoreApplication::translate does, into UTF-8, for the code
 // without Qt.
 Translate QtTranslate();
@@ -38,6 +42,7 @@ private:
     QTranslator program_;
     QTranslator qt_;
     QLocale previousLocale_;
+    Language previousLanguage_ = Language::English;
 };
 
 }  // namespace lotto

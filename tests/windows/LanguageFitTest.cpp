@@ -13,12 +13,14 @@
 #include "WindowDoubles.h"
 #include "frmAbout.h"
 #include "frmPrizes.h"
+#include "frmTickets.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QMenuBar>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -36,7 +38,7 @@ using test::Shape;
 using test::TextRoom;
 using test::WindowWithDoubles;
 
-enum class Window { Main, About, Prizes };
+enum class Window { Main, About, Prizes, Tickets };
 
 // What the control must hold besides its own text.
 enum class Holds {
@@ -79,6 +81,13 @@ const ControlCase kControls[] = {
     {"prizes_game_label", Window::Prizes, "lblGame", Shape::Label, Holds::OwnText, 0},
     {"prizes_close_button", Window::Prizes, "cmdClose", Shape::Button, Holds::OwnText, 0},
     {"prizes_game_list", Window::Prizes, "cboGame", Shape::ComboBox, Holds::EveryEntry, 0},
+    {"tickets_open_button", Window::Tickets, "cmdOpen", Shape::Button, Holds::OwnText, 0},
+    {"tickets_listed_button", Window::Tickets, "cmdListed", Shape::Button, Holds::OwnText, 0},
+    {"tickets_from_match_button", Window::Tickets, "cmdFromMatch", Shape::Button, Holds::OwnText, 0},
+    {"tickets_check_button", Window::Tickets, "cmdCheck", Shape::Button, Holds::OwnText, 0},
+    {"tickets_copy_button", Window::Tickets, "cmdCopy", Shape::Button, Holds::OwnText, 0},
+    {"tickets_close_button", Window::Tickets, "cmdClose", Shape::Button, Holds::OwnText, 0},
+    {"tickets_game_list", Window::Tickets, "cboGame", Shape::ComboBox, Holds::EveryEntry, 0},
 };
 // clang-format on
 
@@ -111,6 +120,12 @@ protected:
         case Window::Prizes:
             shown = std::make_unique<frmPrizes>(kDraw, SetTable{}, &ui->settings);
             break;
+        case Window::Tickets:
+            shown = std::make_unique<frmTickets>(
+                TicketsSources{ui->messages, ui->cmDiag, ui->settings,
+                               keptFolder.filePath(QStringLiteral("tickets.txt")).toStdString(),
+                               [] { return WinningTexts{}; }, [] { return QStringList{}; }});
+            break;
         }
         shown->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(shown.get()));
@@ -119,6 +134,7 @@ protected:
 
     std::optional<ProgramTranslations> translations;
     std::optional<WindowWithDoubles> ui;
+    QTemporaryDir keptFolder;
     std::unique_ptr<QWidget> shown;
 };
 
