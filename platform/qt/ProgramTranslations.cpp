@@ -23,15 +23,6 @@ QString LanguageCode(Language language)
     return QStringLiteral("en");
 }
 
-QString QtTranslationsFolder()
-{
-#ifdef Q_OS_WIN
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
-#else
-    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-#endif
-}
-
 QLocale LocaleOf(Language language)
 {
     const QLocale system = QLocale::system();
@@ -41,6 +32,15 @@ QLocale LocaleOf(Language language)
 }
 
 }  // namespace
+
+QString QtTranslationsFolder()
+{
+#ifdef Q_OS_WIN
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+#else
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+}
 
 QString ProgramTranslationFile(Language language)
 {

@@ -19,6 +19,10 @@ Language SystemLanguage();
 // ships them beside the program), and dates in that language's format, the
 // system's own where it is the same language (fr_CA keeps Canada's).
 // English installs nothing. Needs the application object.
+// Where Qt's own translations are looked for: the system's on Linux, the
+// translations folder beside the program on Windows.
+QString QtTranslationsFolder();
+
 // The program's own translations into `language`, built into it; the empty
 // text for English.
 QString ProgramTranslationFile(Language language);
