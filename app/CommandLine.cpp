@@ -60,18 +60,6 @@ std::optional<QtOption> QtOptionNamed(std::string_view name)
     return found->kind;
 }
 
-// Built in steps: GCC 12 at -O3 warns (-Wrestrict) of an overlap that
-// cannot happen in the same expression written with operator+.
-std::string Quoted(std::string_view text)
-{
-    std::string quoted;
-    quoted.reserve(text.size() + 2);
-    quoted.push_back('\'');
-    quoted.append(text);
-    quoted.push_back('\'');
-    return quoted;
-}
-
 // Fills lines of at most `width` characters with the words of `text`.
 std::string Wrapped(std::string_view text, std::size_t width)
 {
@@ -95,28 +83,35 @@ std::string Wrapped(std::string_view text, std::size_t width)
 }
 
 // The File menu's entries with their keys, as the menu bar shows them.
-std::string FileMenuParagraph()
+std::string FileMenuParagraph(const Translate& translate)
 {
     std::vector<std::string> entries;
     for (const MenuCommand& command : kMenuCommands) {
         if (command.place != MenuPlace::File)
             continue;
-        std::string entry(command.caption);
+        std::string entry = translate("MenuCommands", command.caption.data());
         if (!command.key.empty())
             entry += " (" + std::string(command.key) + ")";
         entries.push_back(std::move(entry));
     }
-    std::string text = "In the window, the File menu holds";
+    std::string list;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        text += i == 0 ? " " : i + 1 == entries.size() ? " and " : ", ";
-        text += entries[i];
+        if (i > 0) {
+            list += i + 1 == entries.size()
+                        ? translate("CommandLine", " and ", "before the last entry of a list")
+                        : translate("CommandLine", ", ", "between the entries of a list");
+        }
+        list += entries[i];
     }
-    return Wrapped(text + ".", 72);
+    //: %1: the File menu's entries with their keys, as "New Lotto Sets (Ctrl+N), ... and Exit".
+    return Wrapped(
+        Filled(translate("CommandLine", "In the window, the File menu holds %1."), {list}), 72);
 }
 
 }  // namespace
 
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments, Conventions conventions)
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments, Conventions conventions,
+                             const Translate& translate)
 {
     CommandLine line;
     bool help = false;
@@ -137,8 +132,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments, Conventi
         // A lone dash is a file's name, as is anything after "--".
         if (optionsEnded || argument.size() < 2 || argument.front() != '-') {
             if (line.file)
-                return fail("only one file can be opened, " + Quoted(argument) +
-                            " is one too many");
+                //: %1: the argument as typed.
+                return fail(Filled(
+                    translate("CommandLine", "only one file can be opened, '%1' is one too many"),
+                    {std::string(argument)}));
             line.file = i;
             continue;
         }
@@ -159,11 +156,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments, Conventi
         const bool joined = equals != std::string_view::npos;
         const std::optional<QtOption> option = QtOptionNamed(name.substr(0, equals));
         if (!option || (joined && option != QtOption::ValueMayBeJoined))
-            return fail("unknown option " + Quoted(argument));
+            //: %1: the option as typed.
+            return fail(
+                Filled(translate("CommandLine", "unknown option '%1'"), {std::string(argument)}));
         line.qtArguments.push_back(i);
         if (option != QtOption::Flag && !joined) {
             if (++i == arguments.size())
-                return fail("option " + Quoted(argument) + " needs a value");
+                //: %1: the option as typed.
+                return fail(Filled(translate("CommandLine", "option '%1' needs a value"),
+                                   {std::string(argument)}));
             line.qtArguments.push_back(i);
         }
     }
@@ -178,31 +179,47 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments, Conventi
     return line;
 }
 
-std::string HelpText()
+std::string HelpText(const Translate& translate)
 {
-    return "Usage: LottoBallix [OPTION]... [FILE]\nDraws " + std::to_string(kSetCount) +
-           " sets of six lotto numbers from 1 to " + std::to_string(kHighestNumber) +
-           R"( and matches them against
-the six numbers and the bonus of a real draw.
+    const std::string options =
+        "  -h, --help     " + translate("CommandLine", "show this help and end") +
+        "\n      --version  " + translate("CommandLine", "show the version and end") +
+        "\n      --         " +
+        translate("CommandLine", "every argument after it is a FILE, even one that "
+                                 "starts with -") +
+        "\n";
+    //: %1: how many sets; %2: the highest number. Lines of at most 72 characters.
+    return Filled(translate("CommandLine", "Usage: LottoBallix [OPTION]... [FILE]\n"
+                                           "Draws %1 sets of six lotto numbers from 1 to %2 and "
+                                           "matches them against\n"
+                                           "the six numbers and the bonus of a real draw.\n"),
+                  {std::to_string(kSetCount), std::to_string(kHighestNumber)}) +
+           "\n" +
+           //: Lines of at most 72 characters; the menu entries as the File menu names them.
+           translate("CommandLine",
+                     "With FILE, a sets file saved by File > Save Lotto Sets, the window opens\n"
+                     "with its sets, as after File > Open Lotto Sets...\n") +
+           "\n" + translate("CommandLine", "Options:") + "\n" + options +
+           translate("CommandLine",
+                     "Qt's standard options, such as -platform and -style, are taken too.\n") +
+           "\n" + FileMenuParagraph(translate) +
+           //: Lines of at most 72 characters; the games as Check Prizes lists them.
+           translate(
+               "CommandLine",
+               "Check Prizes pays the tiers of the game chosen: Canada's Lotto 6/49, Czech\n"
+               "Sportka, German Lotto 6 aus 49 (to May 2013), Hong Kong's Mark Six, Singapore\n"
+               "TOTO, Spanish La Primitiva and Bonoloto, or UK Lotto (to October 2015).\n") +
+           "\n" +
+           //: Lines of at most 72 characters.
+           translate("CommandLine",
+                     "Exit status: 0 when the window was closed or the help or version shown;\n"
+                     "1 when no display could be opened; 2 for a wrong command line.\n"
+                     "See LottoBallix(1) for the pages, the keys and the sets file.\n");
+}
 
-With FILE, a sets file saved by File > Save Lotto Sets, the window opens
-with its sets, as after File > Open Lotto Sets...
-
-Options:
-  -h, --help     show this help and end
-      --version  show the version and end
-      --         every argument after it is a FILE, even one that starts with -
-Qt's standard options, such as -platform and -style, are taken too.
-
-)" + FileMenuParagraph() +
-           R"(Check Prizes pays the tiers of the game chosen: Canada's Lotto 6/49, Czech
-Sportka, German Lotto 6 aus 49 (to May 2013), Hong Kong's Mark Six, Singapore
-TOTO, Spanish La Primitiva and Bonoloto, or UK Lotto (to October 2015).
-
-Exit status: 0 when the window was closed or the help or version shown;
-1 when no display could be opened; 2 for a wrong command line.
-See LottoBallix(1) for the pages, the keys and the sets file.
-)";
+std::string HelpHint(const Translate& translate)
+{
+    return translate("CommandLine", "Try 'LottoBallix --help'.") + "\n";
 }
 
 std::string VersionText()

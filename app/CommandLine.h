@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "Translate.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -34,13 +36,18 @@ inline constexpr Conventions kNativeConventions = Conventions::Posix;
 #endif
 
 // The arguments after the program's name, each as UTF-8 or, on Linux, as
-// the bytes the system gave.
+// the bytes the system gave. The error is in the language of `translate`.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
-                             Conventions conventions = kNativeConventions);
+                             Conventions conventions = kNativeConventions,
+                             const Translate& translate = {});
 
-// The texts of --help and --version, each ending in a newline.
-std::string HelpText();
+// The texts of --help and --version, each ending in a newline; the help in
+// the language of `translate`, its File menu in the menu's own words.
+std::string HelpText(const Translate& translate = {});
 std::string VersionText();
+
+// The line after an error that points to the help.
+std::string HelpHint(const Translate& translate = {});
 
 // Begins every line the program writes to the console on its own.
 inline constexpr char kConsolePrefix[] = "LottoBallix: ";

@@ -25,6 +25,8 @@ void WriteToParentConsole()
     const bool errSent = SentSomewhere(STD_ERROR_HANDLE);
     if ((outSent && errSent) || !::AttachConsole(ATTACH_PARENT_PROCESS))
         return;
+    // The texts are UTF-8, in French and Spanish with letters beyond ASCII.
+    ::SetConsoleOutputCP(CP_UTF8);
     if (!outSent)
         static_cast<void>(std::freopen("CONOUT$", "w", stdout));
     if (!errSent)

@@ -20,5 +20,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The layout is measured in them: in the wider DejaVu Sans, the fallback
 # without Liberation Sans, a search summary no longer fits its label.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation | fonts-liberation2, fonts-dejavu-core")
+# Qt's own French and Spanish for its dialogs; the program's own words are
+# built into it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 
 include(CPack)

@@ -25,6 +25,14 @@ while(lotto_qt_plugins)
   install(FILES $<TARGET_FILE:${plugin}> DESTINATION ${folder})
   list(APPEND lotto_installed_dlls ${folder}/$<TARGET_FILE_NAME:${plugin}>)
 endwhile()
+# Qt's own French and Spanish texts for its dialogs, which the program loads
+# from translations/ beside it. The Windows Qt is built without them; the
+# .qm files of the build machine's Qt (Debian's qt6-translations-l10n) are
+# the same on every system.
+set(LOTTO_QT_TRANSLATIONS_DIR /usr/share/qt6/translations
+  CACHE PATH "Where Qt's qtbase_fr.qm and qtbase_es.qm are taken from for the Windows package")
+install(FILES ${LOTTO_QT_TRANSLATIONS_DIR}/qtbase_fr.qm ${LOTTO_QT_TRANSLATIONS_DIR}/qtbase_es.qm
+  DESTINATION translations)
 # Qt's own DLLs carry their symbol tables; `--strip` strips only our targets.
 install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)

@@ -4,6 +4,7 @@
 #include "FormFonts.h"
 #include "Twips.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -22,7 +23,8 @@ QLabel* CreateLabel(QWidget* parent, const QString& name, const QString& caption
 
 QLabel* CreateBonusLabel(QWidget* page, const QString& name)
 {
-    QLabel* label = CreateLabel(page, name, QStringLiteral("Bonus"),
+    //: Above the box of the bonus number, the seventh number of a draw.
+    QLabel* label = CreateLabel(page, name, QCoreApplication::translate("FormControls", "Bonus"),
                                 Qt::AlignHCenter | Qt::AlignTop, 3720, 720, 735, 255);
     label->setFont(FormFont(kSansSerifFace, 8.25));
     return label;

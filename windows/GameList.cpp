@@ -4,6 +4,7 @@
 #include "GameNames.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <iterator>
@@ -14,7 +15,7 @@ QComboBox* CreateGameList(QWidget* parent)
 {
     auto* list = new QComboBox(parent);
     list->setObjectName(QStringLiteral("cboGame"));
-    list->setAccessibleName(QStringLiteral("Game"));
+    list->setAccessibleName(QCoreApplication::translate("GameList", "Game"));
     for (Game game : kGames)
         list->addItem(GameCaption(game));
     // Every caption shows whole, so the list never needs to scroll.

@@ -55,8 +55,8 @@ void GeneratePage::CreateControls()
     connect(lstNums, &QListWidget::itemSelectionChanged, this,
             [this] { emit lineSelected(ListIndex()); });
 
-    cmdGen = CreateCommandButton(this, QStringLiteral("cmdGen"), QStringLiteral("Generate!"), 2040,
-                                 7920, 1335, 495);
+    cmdGen =
+        CreateCommandButton(this, QStringLiteral("cmdGen"), tr("Generate!"), 2040, 7920, 1335, 495);
     connect(cmdGen, &QPushButton::clicked, this, &GeneratePage::generateClicked);
 }
 
@@ -104,12 +104,12 @@ void GeneratePage::NameControls()
     // What a screen reader speaks for each control; the buttons and the label
     // speak their own captions.
     for (std::size_t i = 0; i + 1 < textNums.size(); ++i)
-        textNums[i]->setAccessibleName(QStringLiteral("Number %1").arg(i + 1));
-    textNums.back()->setAccessibleName(QStringLiteral("Bonus number"));
+        textNums[i]->setAccessibleName(tr("Number %1").arg(i + 1));
+    textNums.back()->setAccessibleName(tr("Bonus number"));
     Label2->setBuddy(textNums.back());
-    lstNums->setAccessibleName(QStringLiteral("Generated sets"));
-    lstNums->setAccessibleDescription(QStringLiteral("Select a set to show its numbers"));
-    cmdGen->setAccessibleDescription(QStringLiteral("Draws %1 sets of six numbers").arg(kSetCount));
+    lstNums->setAccessibleName(tr("Generated sets"));
+    lstNums->setAccessibleDescription(tr("Select a set to show its numbers"));
+    cmdGen->setAccessibleDescription(tr("Draws %1 sets of six numbers").arg(kSetCount));
 }
 
 void GeneratePage::AddLines(const std::vector<std::string>& lines)
@@ -155,8 +155,7 @@ void GeneratePage::EnableGenerate(bool enabled)
 {
     cmdGen->setEnabled(enabled);
     // Disabled, the button says what brings it back.
-    cmdGen->setToolTip(enabled ? QString()
-                               : QStringLiteral("File > New Lotto Sets starts a new run"));
+    cmdGen->setToolTip(enabled ? QString() : tr("File > New Lotto Sets starts a new run"));
 }
 
 QList<QWidget*> GeneratePage::TabOrder() const

@@ -22,15 +22,19 @@ QString SearchReportText(const SearchResult& result)
     // the box gets one line per listed set.
     QString report;
     for (const ListedSet& listed : result.listed)
-        report += QStringLiteral("There were %1 numbers in set -> %2\n")
+        //: One line of the search report. %1: how many numbers the set shares
+        //: with the draw, 3 to 7; %2: the set's line in the list, counted from 0.
+        report += MatchPage::tr("There were %1 numbers in set -> %2")
                       .arg(listed.matches)
-                      .arg(listed.set);
+                      .arg(listed.set) +
+                  QLatin1Char('\n');
     return report;
 }
 
 QString SearchSummaryText(const SearchResult& result)
 {
-    return QStringLiteral("Search Results: %1 /%2 found!").arg(result.Found()).arg(kSetCount);
+    //: %1: how many sets the search found; %2: how many sets there are.
+    return MatchPage::tr("Search Results: %1 /%2 found!").arg(result.Found()).arg(kSetCount);
 }
 
 MatchPage::MatchPage(QWidget* parent) : QWidget(parent)
@@ -60,11 +64,12 @@ void MatchPage::CreateControls()
         connect(box, &LostFocusLineEdit::lostFocus, this, [this, i] { emit winningBoxLeft(i); });
     }
 
-    cmdSearch = CreateCommandButton(this, QStringLiteral("cmdSearch"), QStringLiteral("Search"),
-                                    3240, 1680, 1095, 495);
+    cmdSearch = CreateCommandButton(this, QStringLiteral("cmdSearch"),
+                                    //: A button: search the sets for the draw's numbers.
+                                    tr("Search"), 3240, 1680, 1095, 495);
     connect(cmdSearch, &QPushButton::clicked, this, &MatchPage::searchClicked);
 
-    lblResults = CreateLabel(this, QStringLiteral("lblResults"), QStringLiteral("Search Results"),
+    lblResults = CreateLabel(this, QStringLiteral("lblResults"), tr("Search Results"),
                              Qt::AlignLeft | Qt::AlignTop, 120, 2160, 3735, 375);
 
     txtResults = new QPlainTextEdit(this);
@@ -103,21 +108,21 @@ void MatchPage::NameControls()
     // What a screen reader speaks for each control. The summary label keeps
     // its caption as its name, so the count of a search is read out with it.
     for (std::size_t i = 0; i + 1 < txtWinNums.size(); ++i) {
-        txtWinNums[i]->setAccessibleName(QStringLiteral("Winning number %1").arg(i + 1));
-        txtWinNums[i]->setAccessibleDescription(
-            QStringLiteral("A drawn number below %1").arg(kFirstRejected));
+        txtWinNums[i]->setAccessibleName(tr("Winning number %1").arg(i + 1));
+        txtWinNums[i]->setAccessibleDescription(tr("A drawn number below %1").arg(kFirstRejected));
     }
-    txtWinNums.back()->setAccessibleName(QStringLiteral("Bonus"));
+    //: The name a screen reader speaks for the box of the draw's bonus number.
+    txtWinNums.back()->setAccessibleName(tr("Bonus"));
     txtWinNums.back()->setAccessibleDescription(
-        QStringLiteral("The drawn bonus number, below %1").arg(kFirstRejected));
+        tr("The drawn bonus number, below %1").arg(kFirstRejected));
     Label1->setBuddy(txtWinNums.back());
     cmdSearch->setAccessibleDescription(
-        QStringLiteral("Lists the sets that share more than two numbers with the draw"));
+        tr("Lists the sets that share more than two numbers with the draw"));
     lblResults->setBuddy(txtResults);
-    lblResults->setAccessibleDescription(QStringLiteral("Summary of the last search"));
-    txtResults->setAccessibleName(QStringLiteral("Search report"));
+    lblResults->setAccessibleDescription(tr("Summary of the last search"));
+    txtResults->setAccessibleName(tr("Search report"));
     txtResults->setAccessibleDescription(
-        QStringLiteral("One line for each set with more than two matching numbers"));
+        tr("One line for each set with more than two matching numbers"));
 }
 
 void MatchPage::ShowWinningBoxes(const WinningBoxes& boxes)

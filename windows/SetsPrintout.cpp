@@ -5,6 +5,8 @@
 #include "FormFonts.h"
 #include "PrintLayout.h"
 
+#include <QCoreApplication>
+
 #include <string>
 
 namespace lotto {
@@ -22,8 +24,11 @@ PrintText Styled(const PlacedText& placed)
     else if (placed.role == PrintRole::Number || placed.role == PrintRole::Bonus)
         alignment = Qt::AlignHCenter;
     // "B" beside the bonus, so a black-and-white print still tells it apart.
-    const QString text = placed.role == PrintRole::BonusMark ? QStringLiteral("B")
-                                                             : QString::fromStdString(placed.text);
+    const QString text =
+        placed.role == PrintRole::BonusMark
+            //: One capital letter beside the bonus number in a printout: B for Bonus.
+            ? QCoreApplication::translate("SetsPrintout", "B")
+            : QString::fromStdString(placed.text);
     return {text, QRectF(placed.box.left, placed.box.top, placed.box.width, placed.box.height),
             FormFont(kVerdanaFace, placed.points, {bold}),
             bonus ? kBonusNumberRed : QColor(Qt::black), alignment};

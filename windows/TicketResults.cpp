@@ -30,7 +30,8 @@ QString NumbersSpoken(const TicketRow& row)
     QStringList texts;
     for (std::size_t k = 0; k < kNumbersPerSet; ++k) {
         const QString number = QString::number(row.numbers[k]);
-        texts << (row.drawn[k] ? QStringLiteral("%1 drawn").arg(number) : number);
+        //: Spoken by a screen reader for a number of the ticket that was drawn.
+        texts << (row.drawn[k] ? TicketResults::tr("%1 drawn").arg(number) : number);
     }
     return texts.join(QStringLiteral(", "));
 }
@@ -67,7 +68,8 @@ QString TicketResults::CellText(const TicketRow& row, int column) const
     switch (column) {
     case LineColumn: return QString::number(row.line);
     case NumbersColumn: return NumbersText(row.numbers);
-    case BonusColumn: return row.bonus ? QStringLiteral("yes") : QString();
+    //: The ticket holds the bonus number.
+    case BonusColumn: return row.bonus ? tr("yes") : QString();
     case PrizeColumn: return row.tier ? TierName(TiersOf(game_)[*row.tier]) : QString();
     default: return {};
     }
@@ -96,11 +98,19 @@ QVariant TicketResults::headerData(int section, Qt::Orientation orientation, int
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    switch (section) {
-    case LineColumn: return QStringLiteral("Line");
-    case NumbersColumn: return QStringLiteral("Numbers");
-    case BonusColumn: return QStringLiteral("Bonus");
-    case PrizeColumn: return QStringLiteral("Prize");
+    if (section < 0 || section >= ColumnCount)
+        return {};
+    return ColumnTitle(section);
+}
+
+QString TicketResults::ColumnTitle(int column)
+{
+    switch (column) {
+    case LineColumn: return tr("Line");
+    case NumbersColumn: return tr("Numbers");
+    //: A column's title: whether the ticket holds the bonus number.
+    case BonusColumn: return tr("Bonus");
+    case PrizeColumn: return tr("Prize");
     default: return {};
     }
 }

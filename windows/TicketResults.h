@@ -31,6 +31,8 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // The header's words for a column.
+    static QString ColumnTitle(int column);
 
     // The table as text: the headings, then one line per row, the columns
     // separated by tabs, each line ending in CR LF.

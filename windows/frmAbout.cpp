@@ -15,7 +15,7 @@ namespace lotto {
 frmAbout::frmAbout(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    MakeFixedWindow(*this, QStringLiteral("About Lotto Ballix"), 4680, 4185);
+    MakeFixedWindow(*this, tr("About Lotto Ballix"), 4680, 4185);
     AnnounceAsDialog(*this);
     setWindowIcon(HelpIcon());
     setFont(FormFont(kVerdanaFace, 9.75));
@@ -33,9 +33,9 @@ void frmAbout::CreateControls()
 {
     // Created in tab order, which is also the focus chain's order.
     const QFont heading = FormFont(kVerdanaFace, 9.75, {.underline = true});
-    Label1 = AddLabel(QStringLiteral("Label1"), QStringLiteral("Description"), 120, 240, 1215, 255);
+    Label1 = AddLabel(QStringLiteral("Label1"), tr("Description"), 120, 240, 1215, 255);
     Label1->setFont(heading);
-    Label2 = AddLabel(QStringLiteral("Label2"), QStringLiteral("Credits"), 120, 2280, 1215, 255);
+    Label2 = AddLabel(QStringLiteral("Label2"), tr("Credits"), 120, 2280, 1215, 255);
     Label2->setFont(heading);
 
     Picture1 = new QLabel(this);
@@ -51,13 +51,13 @@ void frmAbout::CreateControls()
     PlaceByTwips(*Picture1, 120, 3000, 855, 1095);
 
     Label3 = AddLabel(QStringLiteral("Label3"),
-                      QStringLiteral("This is a simple lotto number generator. Click on the "
-                                     "\"Generate\" button and the program creates a 100 sets of "
-                                     "lotto numbers which you can then save and play yourself or "
-                                     "match the up with the winning lotto numbers. "),
+                      tr("This is a simple lotto number generator. Click on the "
+                         "\"Generate\" button and the program creates a 100 sets of "
+                         "lotto numbers which you can then save and play yourself or "
+                         "match the up with the winning lotto numbers. "),
                       120, 600, 4095, 1575);
-    Label4 = AddLabel(QStringLiteral("Label4"), QStringLiteral("Programmed by the Ballix team"),
-                      120, 2640, 3375, 495);
+    Label4 = AddLabel(QStringLiteral("Label4"), tr("Programmed by the Ballix team"), 120, 2640,
+                      3375, 495);
 
     // The picture box covers the foot of the credit label, below its one line.
     Picture1->raise();
@@ -69,7 +69,7 @@ void frmAbout::NameControls()
     // text below it, and the picture, the window's one tab stop, says what it shows.
     Label1->setBuddy(Label3);
     Label2->setBuddy(Label4);
-    Picture1->setAccessibleName(QStringLiteral("Drawing of a face"));
+    Picture1->setAccessibleName(tr("Drawing of a face"));
 }
 
 QLabel* frmAbout::AddLabel(const QString& name, const QString& caption, int left, int top,

@@ -10,7 +10,7 @@ namespace lotto {
 frmHelp::frmHelp(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmHelp"));
-    MakeFixedWindow(*this, QStringLiteral("Help"), 4680, 3030);
+    MakeFixedWindow(*this, tr("Help"), 4680, 3030);
     AnnounceAsDialog(*this);
     setWindowIcon(HelpIcon());
 }

@@ -39,19 +39,20 @@ QString OpenRefusalText(const SetsFileRefusal& refusal)
 {
     switch (refusal.kind) {
     case SetsFileRefusal::Kind::BadLine:
-        return QStringLiteral(
+        return frmMain::tr(
                    "Can't open that file: line %1 is not six different numbers from 1 to %2")
             .arg(refusal.number)
             .arg(kHighestNumber);
     case SetsFileRefusal::Kind::CutShort:
-        return QStringLiteral("Can't open that file: line %1 is cut short").arg(refusal.number);
+        return frmMain::tr("Can't open that file: line %1 is cut short").arg(refusal.number);
     case SetsFileRefusal::Kind::WrongCount:
-        return QStringLiteral("Can't open that file: it holds %1 sets, not %2")
-            .arg(refusal.number)
+        //: %n: how many sets the file holds; %1: how many it must hold.
+        return frmMain::tr("Can't open that file: it holds %n sets, not %1", nullptr,
+                           static_cast<int>(refusal.number))
             .arg(kSetCount);
     case SetsFileRefusal::Kind::Unreadable: break;
     }
-    return QStringLiteral("Can't open that file, try again");
+    return frmMain::tr("Can't open that file, try again");
 }
 
 // Whether the "Text files" filter lists the file, as the file system
@@ -111,12 +112,14 @@ void frmMain::CreatePages()
     PlaceByTwips(*SSTab1, 0, 120, 5205, 8895);
 
     generatePage_ = new GeneratePage;
-    SSTab1->AddPage(generatePage_, QStringLiteral("Generate Numbers"));
+    //: A tab: the page that draws the sets.
+    SSTab1->AddPage(generatePage_, tr("Generate Numbers"));
     connect(generatePage_, &GeneratePage::generateClicked, this, &frmMain::RunGeneration);
     connect(generatePage_, &GeneratePage::lineSelected, this, &frmMain::ShowSelectedSet);
 
     matchPage_ = new MatchPage;
-    SSTab1->AddPage(matchPage_, QStringLiteral("Match numbers"));
+    //: A tab: the page that compares the sets with a draw's numbers.
+    SSTab1->AddPage(matchPage_, tr("Match numbers"));
     matchPage_->ShowWinningBoxes(winningBoxes_);
     connect(matchPage_, &MatchPage::winningBoxTyped, this, &frmMain::KeepTypedText);
     connect(matchPage_, &MatchPage::winningBoxLeft, this, &frmMain::RunEntryRules);
@@ -129,14 +132,16 @@ void frmMain::CreateMenus()
 {
     // Menus keep the desktop's menu font rather than the window's.
     menuBar()->setFont(QApplication::font(menuBar()));
-    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("File"));
+    QMenu* mnuFile = menuBar()->addMenu(tr("File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    QMenu* mnuAbout = menuBar()->addMenu(QStringLiteral("About"));
+    //: The menu that holds the About window.
+    QMenu* mnuAbout = menuBar()->addMenu(tr("About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
     int lines = 0;
     for (std::size_t i = 0; i < kMenuCommands.size(); ++i) {
         const MenuCommand& command = kMenuCommands[i];
-        auto* action = new QAction(QString::fromUtf8(command.caption), this);
+        auto* action =
+            new QAction(QCoreApplication::translate("MenuCommands", command.caption.data()), this);
         action->setObjectName(QString::fromUtf8(command.name));
         action->setShortcut(
             QKeySequence(QString::fromUtf8(command.key), QKeySequence::PortableText));
@@ -235,7 +240,8 @@ void frmMain::OpenSets()
     const bool startAtLast = !lastSetsFile_.isEmpty();
     const int filterIndex = startAtLast && !HasTextFileName(last.fileName()) ? 2 : 1;
     const QString fileName = AskForFileName(
-        &CommonDialog::ShowOpen, QStringLiteral("Text files (*.txt)|*.txt|All files (*.*)|*.*"),
+        &CommonDialog::ShowOpen,
+        QStringLiteral("%1 (*.txt)|*.txt|%2 (*.*)|*.*").arg(tr("Text files"), tr("All files")),
         filterIndex, startAtLast ? last.absolutePath() : QString(),
         startAtLast ? last.fileName() : QString());
     if (!fileName.isEmpty())
@@ -272,13 +278,13 @@ void frmMain::ShowOpenedSets(const SetTable& sets)
 
 void frmMain::SaveSets()
 {
-    const QString fileName =
-        AskForFileName(&CommonDialog::ShowSave, QStringLiteral("Text files (*.txt)|*.txt"));
+    const QString fileName = AskForFileName(
+        &CommonDialog::ShowSave, QStringLiteral("%1 (*.txt)|*.txt").arg(tr("Text files")));
     if (fileName.isEmpty())
         return;
     // The lines are the list's, as shown, not rebuilt from the set table.
     if (!WriteSetsFile(ToFilesystemPath(fileName), generatePage_->Lines())) {
-        services_.messages.ShowInformation(this, QStringLiteral("Can't save that file, try again"));
+        services_.messages.ShowInformation(this, tr("Can't save that file, try again"));
         return;
     }
     lastSetsFile_ = fileName;
@@ -287,8 +293,8 @@ void frmMain::SaveSets()
 
 void frmMain::ExportSets()
 {
-    const QString fileName =
-        AskForFileName(&CommonDialog::ShowSave, QStringLiteral("Web Page (*.htm)|*htm"));
+    const QString fileName = AskForFileName(&CommonDialog::ShowSave,
+                                            QStringLiteral("%1 (*.htm)|*htm").arg(tr("Web Page")));
     if (fileName.isEmpty())
         return;
     // Meant to stay empty: the export only creates or empties the file, and
@@ -300,8 +306,8 @@ void frmMain::PrintSets()
 {
     if (!services_.printer.HasPrinter()) {
         services_.messages.ShowInformation(
-            this, QStringLiteral("No printer is installed. Add a printer in the system's settings, "
-                                 "then try again."));
+            this, tr("No printer is installed. Add a printer in the system's settings, "
+                     "then try again."));
         return;
     }
     if (!services_.printer.ShowPrintDialog(this))
@@ -315,19 +321,21 @@ void frmMain::PrintSets()
     };
     // Paper too small for a single row prints nothing, and says so as a failure does.
     if (pages.empty() || !services_.printer.PrintPages(pages, writeFile))
-        services_.messages.ShowInformation(this, QStringLiteral("Can't print the sets, try again"));
+        services_.messages.ShowInformation(this, tr("Can't print the sets, try again"));
 }
 
 QStringList frmMain::PrintHeading() const
 {
     const QLocale locale;
     const QDateTime now = QDateTime::currentDateTime();
-    QStringList heading{QStringLiteral("Lotto Ballix: %1 sets").arg(kSetCount),
-                        QStringLiteral("Printed %1 at %2")
+    //: The printout's title; %1: how many sets.
+    QStringList heading{tr("Lotto Ballix: %1 sets").arg(kSetCount),
+                        //: %1: the date, written out; %2: the time of day.
+                        tr("Printed %1 at %2")
                             .arg(locale.toString(now.date(), QLocale::LongFormat),
                                  locale.toString(now.time(), QLocale::ShortFormat))};
     if (listInLastSetsFile_)
-        heading << QStringLiteral("File: %1").arg(QFileInfo(lastSetsFile_).fileName());
+        heading << tr("File: %1").arg(QFileInfo(lastSetsFile_).fileName());
     return heading;
 }
 
@@ -377,8 +385,9 @@ void frmMain::RunSearch()
         result = SearchSets(texts, generator_.Sets());
     if (!result) {
         services_.messages.ShowInformation(
-            this, QStringLiteral("There was a problem with your numbers, please check them"),
-            QStringLiteral("ERROR"));
+            this, tr("There was a problem with your numbers, please check them"),
+            //: The title of the message box, in capitals as an alarm.
+            tr("ERROR"));
         return;
     }
     matchPage_->ShowSearch(*result);
@@ -413,8 +422,8 @@ void frmMain::CheckPrizes()
     const std::optional<DrawnNumbers> draw = ReadDraw(winningBoxes_.Texts());
     if (!draw) {
         services_.messages.ShowInformation(
-            this, QStringLiteral("Type six different numbers from 1 to %1 and a bonus number that "
-                                 "is not one of them")
+            this, tr("Type six different numbers from 1 to %1 and a bonus number that "
+                     "is not one of them")
                       .arg(kHighestNumber));
         return;
     }

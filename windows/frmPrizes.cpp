@@ -39,13 +39,16 @@ constexpr int kClientHeight = kTextTop + kTextHeight + kMargin + kButtonHeight +
 QString SetsText(const std::vector<std::size_t>& indices)
 {
     if (indices.empty())
-        return QStringLiteral("none");
+        //: No set of the list reaches this prize tier.
+        return frmPrizes::tr("none");
     QStringList lines;
     for (std::size_t index : indices)
         lines << QString::number(index + 1);
     if (indices.size() == 1)
-        return QStringLiteral("1 set, line %1").arg(lines.front());
-    return QStringLiteral("%1 sets, lines %2")
+        //: %1: the line of the list that holds the set.
+        return frmPrizes::tr("1 set, line %1").arg(lines.front());
+    //: %1: how many sets, at least 2; %2: their lines in the list, as "4, 17, 62".
+    return frmPrizes::tr("%1 sets, lines %2")
         .arg(indices.size())
         .arg(lines.join(QStringLiteral(", ")));
 }
@@ -58,12 +61,14 @@ QString PrizesText(const DrawnNumbers& draw, const PrizeRanking& ranking)
     for (Number number : draw.numbers)
         drawn << QString::number(number);
     QStringList lines{
-        QStringLiteral("Game: ") + GameCaption(ranking.game),
-        QStringLiteral("Draw: %1 + bonus %2").arg(drawn.join(QLatin1Char(' '))).arg(draw.bonus)};
+        frmPrizes::tr("Game: %1").arg(GameCaption(ranking.game)),
+        //: %1: the six drawn numbers, as "3 11 19 27 38 45"; %2: the bonus number.
+        frmPrizes::tr("Draw: %1 + bonus %2").arg(drawn.join(QLatin1Char(' '))).arg(draw.bonus)};
     const std::span<const PrizeTier> tiers = TiersOf(ranking.game);
     for (std::size_t t = 0; t < tiers.size(); ++t)
-        lines << TierName(tiers[t]) + QStringLiteral(": ") + SetsText(ranking.sets[t]);
-    lines << QStringLiteral("Winning sets: %1 of %2").arg(ranking.Winning()).arg(kSetCount);
+        //: %1: a prize tier, as "5 numbers + bonus"; %2: the sets that reach it.
+        lines << frmPrizes::tr("%1: %2").arg(TierName(tiers[t]), SetsText(ranking.sets[t]));
+    lines << frmPrizes::tr("Winning sets: %1 of %2").arg(ranking.Winning()).arg(kSetCount);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -72,7 +77,7 @@ frmPrizes::frmPrizes(const DrawnNumbers& draw, const SetTable& sets, QSettings* 
     : QDialog(parent), draw_(draw), sets_(sets), settings_(*settings)
 {
     setObjectName(QStringLiteral("frmPrizes"));
-    MakeFixedWindow(*this, QStringLiteral("Prizes"), kClientWidth, kClientHeight);
+    MakeFixedWindow(*this, tr("Prizes"), kClientWidth, kClientHeight);
     AnnounceAsDialog(*this);
     setWindowIcon(ProgramIcon());
     setFont(FormFont(kSansSerifFace, 12));
@@ -88,9 +93,9 @@ void frmPrizes::CreateControls()
 {
     // Created in tab order: the list, the text, then "Close", so Shift+Tab
     // from "Close" reaches the text.
-    lblGame = CreateLabel(this, QStringLiteral("lblGame"), QStringLiteral("Game:"),
-                          Qt::AlignLeft | Qt::AlignVCenter, kMargin, kGameTop, kGameLabelWidth,
-                          kGameHeight);
+    lblGame =
+        CreateLabel(this, QStringLiteral("lblGame"), tr("Game:"), Qt::AlignLeft | Qt::AlignVCenter,
+                    kMargin, kGameTop, kGameLabelWidth, kGameHeight);
     cboGame = CreateGameList(this);
     PlaceByTwips(*cboGame, kGameListLeft, kGameTop, kClientWidth - kMargin - kGameListLeft,
                  kGameHeight);
@@ -107,7 +112,7 @@ void frmPrizes::CreateControls()
     txtPrizes->setWordWrapMode(QTextOption::WordWrap);
     PlaceByTwips(*txtPrizes, kMargin, kTextTop, kClientWidth - 2 * kMargin, kTextHeight);
 
-    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose = new QPushButton(tr("Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     // Enter anywhere in the window presses it, as Escape closes the window.
     cmdClose->setDefault(true);
@@ -118,9 +123,9 @@ void frmPrizes::CreateControls()
 
 void frmPrizes::NameControls()
 {
-    txtPrizes->setAccessibleName(QStringLiteral("Prizes"));
+    txtPrizes->setAccessibleName(tr("Prizes"));
     txtPrizes->setAccessibleDescription(
-        QStringLiteral("What each set wins against the draw, by the lines of the list"));
+        tr("What each set wins against the draw, by the lines of the list"));
 }
 
 void frmPrizes::ConnectControls()

@@ -8,6 +8,7 @@
 #include "GameList.h"
 #include "KeptTickets.h"
 #include "PrizeTiers.h"
+#include "ProgramTranslations.h"
 #include "TicketCheck.h"
 #include "TicketFile.h"
 #include "TicketLines.h"
@@ -43,36 +44,39 @@ const QString kGeometryKey = QStringLiteral("tickets/geometry");
 
 QString RefusalText(const TicketRefusal& refusal)
 {
-    const QString line = QStringLiteral("line %1: ").arg(refusal.line);
+    //: Begins the reason a line of tickets was not checked; %1: the line.
+    const QString line = frmTickets::tr("line %1: ").arg(refusal.line);
     const QString number = QString::fromStdString(refusal.number);
     switch (refusal.kind) {
     case TicketRefusal::Kind::OutOfRange:
-        return line + QStringLiteral("%1 is not from 1 to %2").arg(number).arg(kHighestNumber);
+        return line + frmTickets::tr("%1 is not from 1 to %2").arg(number).arg(kHighestNumber);
     case TicketRefusal::Kind::Repeated:
-        return line + QStringLiteral("%1 is there twice").arg(number);
+        return line + frmTickets::tr("%1 is there twice").arg(number);
     case TicketRefusal::Kind::WrongCount: break;
     }
-    const QString count = refusal.count == 0   ? QStringLiteral("no numbers")
-                          : refusal.count == 1 ? QStringLiteral("1 number")
-                                               : QStringLiteral("%1 numbers").arg(refusal.count);
-    return line + QStringLiteral("%1, a ticket has %2").arg(count).arg(kNumbersPerSet);
+    const QString count = refusal.count == 0   ? frmTickets::tr("no numbers")
+                          : refusal.count == 1 ? frmTickets::tr("1 number")
+                                               : frmTickets::tr("%1 numbers").arg(refusal.count);
+    //: %1: how many numbers the line holds, as "5 numbers"; %2: six.
+    return line + frmTickets::tr("%1, a ticket has %2").arg(count).arg(kNumbersPerSet);
 }
 
 QString OpenRefusalText(TicketFileRefusal refusal)
 {
     QString reason;
     switch (refusal) {
-    case TicketFileRefusal::Missing: reason = QStringLiteral("there is no such file"); break;
-    case TicketFileRefusal::Folder: reason = QStringLiteral("it is a folder"); break;
-    case TicketFileRefusal::NotPlain: reason = QStringLiteral("it is not a plain file"); break;
+    case TicketFileRefusal::Missing: reason = frmTickets::tr("there is no such file"); break;
+    case TicketFileRefusal::Folder: reason = frmTickets::tr("it is a folder"); break;
+    case TicketFileRefusal::NotPlain: reason = frmTickets::tr("it is not a plain file"); break;
     case TicketFileRefusal::TooLarge:
-        reason = QStringLiteral("it is larger than %1 MiB").arg(kTicketFileMostBytes >> 20);
+        reason = frmTickets::tr("it is larger than %1 MiB").arg(kTicketFileMostBytes >> 20);
         break;
-    case TicketFileRefusal::NotText: reason = QStringLiteral("it is not a text file"); break;
-    case TicketFileRefusal::NotUtf8: reason = QStringLiteral("it is not UTF-8 text"); break;
-    case TicketFileRefusal::Unreadable: reason = QStringLiteral("it can't be read"); break;
+    case TicketFileRefusal::NotText: reason = frmTickets::tr("it is not a text file"); break;
+    case TicketFileRefusal::NotUtf8: reason = frmTickets::tr("it is not UTF-8 text"); break;
+    case TicketFileRefusal::Unreadable: reason = frmTickets::tr("it can't be read"); break;
     }
-    return QStringLiteral("Can't open that file: ") + reason;
+    //: %1: the reason, as "it is a folder".
+    return frmTickets::tr("Can't open that file: %1").arg(reason);
 }
 
 // Replaces the box's text as one edit, so that Ctrl+Z brings the old text back.
@@ -112,7 +116,7 @@ frmTickets::frmTickets(TicketsSources sources, QWidget* parent)
     : QDialog(parent), sources_(std::move(sources))
 {
     setObjectName(QStringLiteral("frmTickets"));
-    setWindowTitle(QStringLiteral("Check Tickets"));
+    setWindowTitle(tr("Check Tickets"));
     setWindowIcon(ProgramIcon());
     AnnounceAsDialog(*this);
     setSizeGripEnabled(true);
@@ -142,8 +146,8 @@ void frmTickets::CreateControls()
     txtTickets->setFont(text);
     txtTickets->setTabChangesFocus(true);
     txtTickets->setLineWrapMode(QPlainTextEdit::NoWrap);
-    cmdOpen = CreateButton(this, "cmdOpen", QStringLiteral("Open..."));
-    cmdListed = CreateButton(this, "cmdListed", QStringLiteral("Listed sets"));
+    cmdOpen = CreateButton(this, "cmdOpen", tr("Open..."));
+    cmdListed = CreateButton(this, "cmdListed", tr("Listed sets"));
     cmdListed->setEnabled(false);
 
     cboGame = CreateGameList(this);
@@ -159,8 +163,10 @@ void frmTickets::CreateControls()
         box->setFixedWidth(DrawBoxWidth(*box));
         txtDraw[k] = box;
     }
-    cmdFromMatch = CreateButton(this, "cmdFromMatch", QStringLiteral("From Match numbers"));
-    cmdCheck = CreateButton(this, "cmdCheck", QStringLiteral("Check"));
+    cmdFromMatch =
+        CreateButton(this, "cmdFromMatch",  //: Takes the draw typed on the page "Match numbers".
+                     tr("From Match numbers"));
+    cmdCheck = CreateButton(this, "cmdCheck", tr("Check"));
     // Enter in a draw box checks; in the tickets box it starts a new line.
     cmdCheck->setDefault(true);
 
@@ -180,14 +186,18 @@ void frmTickets::CreateControls()
     bold.setBold(true);
     const int digit = QFontMetrics(bold).horizontalAdvance(QLatin1Char('0'));
     QHeaderView* header = tblResults->horizontalHeader();
-    header->resizeSection(TicketResults::LineColumn,
-                          metrics.horizontalAdvance(QStringLiteral("Line")) + 3 * digit);
+    header->resizeSection(
+        TicketResults::LineColumn,
+        metrics.horizontalAdvance(TicketResults::ColumnTitle(TicketResults::LineColumn)) +
+            3 * digit);
     // Six numbers of two digits, a space after each.
     header->resizeSection(TicketResults::NumbersColumn,
                           6 * QFontMetrics(bold).horizontalAdvance(QStringLiteral("00 ")) +
                               2 * digit);
-    header->resizeSection(TicketResults::BonusColumn,
-                          metrics.horizontalAdvance(QStringLiteral("Bonus")) + 3 * digit);
+    header->resizeSection(
+        TicketResults::BonusColumn,
+        metrics.horizontalAdvance(TicketResults::ColumnTitle(TicketResults::BonusColumn)) +
+            3 * digit);
     header->setStretchLastSection(true);
     tblResults->verticalHeader()->setDefaultSectionSize(metrics.height() + 6);
 
@@ -201,13 +211,13 @@ void frmTickets::CreateControls()
     txtRefused->setMaximumHeight(metrics.lineSpacing() * 4 + 12);
     lblKept = new QLabel(this);
     lblKept->setObjectName(QStringLiteral("lblKept"));
-    cmdCopy = CreateButton(this, "cmdCopy", QStringLiteral("Copy"));
-    cmdClose = CreateButton(this, "cmdClose", QStringLiteral("Close"));
+    cmdCopy = CreateButton(this, "cmdCopy", tr("Copy"));
+    cmdClose = CreateButton(this, "cmdClose", tr("Close"));
 }
 
 void frmTickets::LayOutControls()
 {
-    auto* ticketsLabel = new QLabel(QStringLiteral("&Tickets:"), this);
+    auto* ticketsLabel = new QLabel(tr("&Tickets:"), this);
     ticketsLabel->setBuddy(txtTickets);
     auto* ticketButtons = new QHBoxLayout;
     ticketButtons->addWidget(cmdOpen);
@@ -218,15 +228,15 @@ void frmTickets::LayOutControls()
     left->addWidget(txtTickets, 1);
     left->addLayout(ticketButtons);
 
-    auto* gameLabel = new QLabel(QStringLiteral("Game:"), this);
+    auto* gameLabel = new QLabel(tr("Game:"), this);
     gameLabel->setBuddy(cboGame);
     auto* gameRow = new QHBoxLayout;
     gameRow->addWidget(gameLabel);
     gameRow->addWidget(cboGame);
     gameRow->addStretch();
-    auto* drawLabel = new QLabel(QStringLiteral("&Draw:"), this);
+    auto* drawLabel = new QLabel(tr("&Draw:"), this);
     drawLabel->setBuddy(txtDraw[0]);
-    auto* bonusLabel = new QLabel(QStringLiteral("&Bonus:"), this);
+    auto* bonusLabel = new QLabel(tr("&Bonus:"), this);
     bonusLabel->setBuddy(txtDraw[kBonusBox]);
     auto* drawRow = new QHBoxLayout;
     drawRow->addWidget(drawLabel);
@@ -240,7 +250,7 @@ void frmTickets::LayOutControls()
     drawButtons->addWidget(cmdFromMatch);
     drawButtons->addWidget(cmdCheck);
     drawButtons->addStretch();
-    auto* refusedLabel = new QLabel(QStringLiteral("Lines not checked:"), this);
+    auto* refusedLabel = new QLabel(tr("Lines not checked:"), this);
     refusedLabel->setBuddy(txtRefused);
     auto* right = new QVBoxLayout;
     right->addLayout(gameRow);
@@ -269,15 +279,15 @@ void frmTickets::LayOutControls()
 
 void frmTickets::NameControls()
 {
-    txtTickets->setAccessibleName(QStringLiteral("Tickets"));
+    txtTickets->setAccessibleName(tr("Tickets"));
     txtTickets->setAccessibleDescription(
-        QStringLiteral("One ticket a line: six numbers from 1 to %1").arg(kHighestNumber));
+        tr("One ticket a line: six numbers from 1 to %1").arg(kHighestNumber));
     for (std::size_t k = 0; k < kBonusBox; ++k)
-        txtDraw[k]->setAccessibleName(QStringLiteral("Drawn number %1").arg(k + 1));
-    txtDraw[kBonusBox]->setAccessibleName(QStringLiteral("Bonus number"));
-    tblResults->setAccessibleName(QStringLiteral("Results"));
-    lblWinning->setAccessibleName(QStringLiteral("Winning tickets"));
-    txtRefused->setAccessibleName(QStringLiteral("Lines not checked"));
+        txtDraw[k]->setAccessibleName(tr("Drawn number %1").arg(k + 1));
+    txtDraw[kBonusBox]->setAccessibleName(tr("Bonus number"));
+    tblResults->setAccessibleName(tr("Results"));
+    lblWinning->setAccessibleName(tr("Winning tickets"));
+    txtRefused->setAccessibleName(tr("Lines not checked"));
 }
 
 void frmTickets::ConnectControls()
@@ -323,8 +333,8 @@ void frmTickets::OpenTickets()
     // Open starts in the folder of the file last opened here in this run.
     sources_.cmDiag.SetInitDir(lastFolder_);
     sources_.cmDiag.SetFileName({});
-    sources_.cmDiag.SetFilter(
-        QStringLiteral("Text files (*.txt *.csv)|*.txt *.csv|All files (*.*)|*.*"));
+    sources_.cmDiag.SetFilter(QStringLiteral("%1 (*.txt *.csv)|*.txt *.csv|%2 (*.*)|*.*")
+                                  .arg(tr("Text files"), tr("All files")));
     sources_.cmDiag.SetFilterIndex(1);
     sources_.cmDiag.ShowOpen(this);
     const QString fileName = sources_.cmDiag.FileName();
@@ -359,8 +369,8 @@ void frmTickets::CheckTickets()
     if (!draw) {
         ShowNoResult();
         sources_.messages.ShowInformation(
-            this, QStringLiteral("Type six different numbers from 1 to %1 and a bonus number that "
-                                 "is not one of them")
+            this, tr("Type six different numbers from 1 to %1 and a bonus number that "
+                     "is not one of them")
                       .arg(kHighestNumber));
         return;
     }
@@ -368,8 +378,8 @@ void frmTickets::CheckTickets()
     if (lines.tooMany) {
         ShowNoResult();
         sources_.messages.ShowInformation(
-            this, QStringLiteral("Check at most %1 tickets at once")
-                      .arg(QLocale(QLocale::English).toString(qulonglong{kMostTicketLines})));
+            this, tr("Check at most %1 tickets at once")
+                      .arg(NumberLocale().toString(qulonglong{kMostTicketLines})));
         return;
     }
     checked_ = lines.tickets;
@@ -393,8 +403,7 @@ void frmTickets::ShowResult()
 {
     const Game game = GameAt(*cboGame);
     std::vector<TicketRow> rows = lotto::CheckTickets(checked_, *checkedDraw_, game);
-    lblWinning->setText(
-        QStringLiteral("Winning tickets: %1 of %2").arg(WinningRows(rows)).arg(rows.size()));
+    lblWinning->setText(tr("Winning tickets: %1 of %2").arg(WinningRows(rows)).arg(rows.size()));
     results_->ShowRows(std::move(rows), game);
 }
 
@@ -432,8 +441,7 @@ void frmTickets::KeepText(const QString& text)
     if (!keepAllowed_)
         return;
     const bool kept = KeepTickets(sources_.keptFile, text);
-    lblKept->setText(kept ? QString()
-                          : QStringLiteral("Your tickets could not be kept for next time"));
+    lblKept->setText(kept ? QString() : tr("Your tickets could not be kept for next time"));
 }
 
 }  // namespace lotto

@@ -2,6 +2,7 @@
 #include "PrintService.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -162,7 +163,8 @@ QPrinter& QtPrintService::Printer()
     if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         // The name of the job in the queue, and of the file Print to File offers.
-        printer_->setDocName(QStringLiteral("Lotto sets"));
+        //: The name of the print job in the system's printer queue.
+        printer_->setDocName(QCoreApplication::translate("PrintService", "Lotto sets"));
         // Without a printer Qt prints on A4 wherever the user lives.
         if (printer_->outputFormat() == QPrinter::PdfFormat ||
             !printer_->pageLayout().pageSize().isValid())

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -46,27 +47,31 @@ std::string Contents(const fs::path& path)
 enum class Display { None, Offscreen };
 
 // The program's environment: this one without any variable that names a
-// display, and with Qt's offscreen platform where asked.
-std::vector<std::string> Environment(Display display)
+// display or a language, with Qt's offscreen platform where asked and the
+// `language` variables given (none: the program speaks English).
+std::vector<std::string> Environment(Display display, const std::vector<std::string>& language)
 {
     std::vector<std::string> environment;
     for (char** variable = environ; *variable; ++variable) {
         const std::string entry = *variable;
         if (!entry.starts_with("DISPLAY=") && !entry.starts_with("WAYLAND_DISPLAY=") &&
-            !entry.starts_with("QT_QPA_PLATFORM="))
+            !entry.starts_with("QT_QPA_PLATFORM=") && !entry.starts_with("LANGUAGE=") &&
+            !entry.starts_with("LC_ALL=") && !entry.starts_with("LC_MESSAGES=") &&
+            !entry.starts_with("LANG="))
             environment.push_back(entry);
     }
     if (display == Display::Offscreen)
         environment.emplace_back("QT_QPA_PLATFORM=offscreen");
+    environment.insert(environment.end(), language.begin(), language.end());
     return environment;
 }
 
 // Starts the program in `folder` with the arguments, its output in the
 // folder's files "stdout" and "stderr"; the process, or -1.
 pid_t StartProgram(const fs::path& folder, const std::vector<std::string>& arguments,
-                   Display display)
+                   Display display, const std::vector<std::string>& language = {})
 {
-    std::vector<std::string> environment = Environment(display);
+    std::vector<std::string> environment = Environment(display, language);
     std::vector<std::string> all{LOTTO_PROGRAM};
     all.insert(all.end(), arguments.begin(), arguments.end());
     auto pointers = [](std::vector<std::string>& texts) {
@@ -95,10 +100,11 @@ pid_t StartProgram(const fs::path& folder, const std::vector<std::string>& argum
 
 // Starts the program in `folder` with the arguments and without a display,
 // and waits for it to end.
-Finished RunProgram(const fs::path& folder, const std::vector<std::string>& arguments)
+Finished RunProgram(const fs::path& folder, const std::vector<std::string>& arguments,
+                    const std::vector<std::string>& language = {})
 {
     Finished finished;
-    if (const pid_t pid = StartProgram(folder, arguments, Display::None); pid > 0) {
+    if (const pid_t pid = StartProgram(folder, arguments, Display::None, language); pid > 0) {
         int status = 0;
         if (::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
             finished.status = WEXITSTATUS(status);
@@ -257,6 +263,80 @@ TEST(CommandLineHelp, NamesTheGamesOfCheckPrizes)
                               "TOTO", "La Primitiva and Bonoloto", "UK Lotto (to October 2015)"})
         EXPECT_NE(finished.out.find(named), std::string::npos) << named;
 }
+
+// The help and an error in the language the desktop's variables ask for,
+// with no display: the menu's entries and the games in that language's words.
+struct HelpLanguageCase {
+    const char* name;
+    std::vector<std::string> language;
+    std::string usage;  // the first line
+    std::vector<std::string> named;
+    std::string error;  // standard error for an unknown option, whole
+};
+
+// clang-format off
+const HelpLanguageCase kHelpLanguages[] = {
+    {"french_canada", {"LANG=fr_CA.UTF-8"},
+     "Utilisation\u00a0: LottoBallix [OPTION]... [FICHIER]\n",
+     {"Tire 100 combinaisons de six numéros de loto de 1 à 49", "Nouvelles combinaisons (Ctrl+N)",
+      "Ouvrir des combinaisons... (Ctrl+O)", "Enregistrer les combinaisons (Ctrl+S)",
+      "Vérifier les gains... (Ctrl+K)", "Imprimer les combinaisons... (Ctrl+P)",
+      "Copier les combinaisons (Ctrl+Shift+C) et Quitter.", "La Primitiva et Bonoloto",
+      "Mark Six", "État de sortie"},
+     "LottoBallix: option inconnue «\u00a0--frobnicate\u00a0»\n"
+     "Essayez «\u00a0LottoBallix --help\u00a0».\n"},
+    {"french_first_in_language_list", {"LANGUAGE=fr:en", "LANG=en_US.UTF-8"},
+     "Utilisation\u00a0: LottoBallix [OPTION]... [FICHIER]\n", {"Nouvelles combinaisons (Ctrl+N)"},
+     "LottoBallix: option inconnue «\u00a0--frobnicate\u00a0»\n"
+     "Essayez «\u00a0LottoBallix --help\u00a0».\n"},
+    {"spanish_mexico", {"LANG=es_MX.UTF-8"},
+     "Uso: LottoBallix [OPCIÓN]... [ARCHIVO]\n",
+     {"Genera 100 combinaciones de seis números de lotería del 1 al 49",
+      "Nuevas combinaciones (Ctrl+N)", "Abrir combinaciones... (Ctrl+O)",
+      "Guardar combinaciones (Ctrl+S)", "Comprobar premios... (Ctrl+K)",
+      "Imprimir combinaciones... (Ctrl+P)", "Copiar combinaciones (Ctrl+Shift+C) y Salir.",
+      "La Primitiva y Bonoloto", "Mark Six", "Estado de salida"},
+     "LottoBallix: opción desconocida «--frobnicate»\nPruebe «LottoBallix --help».\n"},
+    {"spanish_by_lc_messages", {"LC_MESSAGES=es_ES.UTF-8", "LANG=en_GB.UTF-8"},
+     "Uso: LottoBallix [OPCIÓN]... [ARCHIVO]\n", {"Nuevas combinaciones (Ctrl+N)"},
+     "LottoBallix: opción desconocida «--frobnicate»\nPruebe «LottoBallix --help».\n"},
+    {"german_gives_english", {"LANG=de_DE.UTF-8"}, kUsage, {"New Lotto Sets (Ctrl+N)"},
+     "LottoBallix: unknown option '--frobnicate'\n" + kTryHelp},
+};
+// clang-format on
+
+class HelpInEachLanguage : public testing::TestWithParam<HelpLanguageCase> {};
+
+TEST_P(HelpInEachLanguage, SpeaksTheDesktopsLanguageWithoutADisplay)
+{
+    const HelpLanguageCase& c = GetParam();
+    const test::TempFolder folder("lotto-command-line");
+    const Finished help = RunProgram(folder.Path(), {"--help"}, c.language);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    EXPECT_TRUE(help.out.starts_with(c.usage)) << help.out;
+    // An entry may be wrapped onto the next line.
+    std::string joined = help.out;
+    std::replace(joined.begin(), joined.end(), '\n', ' ');
+    for (const std::string& named : c.named)
+        EXPECT_NE(joined.find(named), std::string::npos) << named << " in:\n" << help.out;
+    std::istringstream lines(help.out);
+    for (std::string line; std::getline(lines, line);) {
+        // Characters, not bytes: a UTF-8 continuation byte starts none.
+        const auto characters = std::count_if(line.begin(), line.end(), [](char byte) {
+            return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+        });
+        EXPECT_LE(characters, 80) << line;
+    }
+
+    const Finished wrong = RunProgram(folder.Path(), {"--frobnicate"}, c.language);
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_EQ(wrong.out, "");
+    EXPECT_EQ(wrong.err, c.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, HelpInEachLanguage, testing::ValuesIn(kHelpLanguages),
+                         test::CaseName);
 
 // Started on Qt's offscreen platform, the program opens the file its command
 // line names: by the name's own bytes, whatever Qt makes of the arguments.

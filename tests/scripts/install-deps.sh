@@ -36,7 +36,8 @@ run_script() {
 
 # Each row: what the case is, the architecture, the arguments, then the
 # packages a dry run must list (in any order).
-run_set="g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core fonts-liberation"
+run_set="g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libxcb1-dev qt6-l10n-tools"
+run_set+=" qt6-tools-dev qt6-translations-l10n fonts-dejavu-core fonts-liberation"
 package_set="$run_set dpkg-dev fakeroot file"
 bench_set="$run_set libbenchmark-dev libxtst-dev libxdamage-dev xvfb xauth python3 dbus valgrind"
 test_set="$package_set libbenchmark-dev libxtst-dev libxdamage-dev xvfb xauth python3 dbus valgrind
@@ -95,7 +96,7 @@ real "a second test run too" all test "" ""
 # apt-get is quiet only while it reads the package lists; the install shows
 # its own progress.
 real "a first run says in one line what it installs" none run \
-  "install-deps: installing 9 packages for run: $run_set" \
+  "install-deps: installing 12 packages for run: $run_set" \
   "$apt update -q
 $apt install -y --no-install-recommends $run_set"
 

@@ -2,18 +2,20 @@
 #pragma once
 
 // Where the style draws the text of a control, for tests that measure it.
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QStyleOptionTab>
 #include <QTabBar>
 
 namespace lotto::test {
 
-enum class Shape { Label, Button, Tab, NumberBox };
+enum class Shape { Label, Button, Tab, NumberBox, ComboBox };
 
 // The room a control gives its text, where the style draws it.
 inline QRect TextRoom(QWidget& control, Shape shape, int tab)
@@ -51,6 +53,16 @@ inline QRect TextRoom(QWidget& control, Shape shape, int tab)
         return style->subElementRect(QStyle::SE_LineEditContents, &option, &box)
             .adjusted(text.left() + 2, text.top() + 1, -text.right() - 2, -text.bottom() - 1);
     }
+    case Shape::ComboBox: {
+        auto& list = static_cast<QComboBox&>(control);
+        QStyleOptionComboBox option;
+        option.initFrom(&list);
+        option.editable = list.isEditable();
+        option.frame = list.hasFrame();
+        option.currentText = list.currentText();
+        return style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                     &list);
+    }
     }
     return {};
 }
@@ -63,6 +75,7 @@ inline QString ShownText(QWidget& control, Shape shape, int tab)
     case Shape::Button: return static_cast<QPushButton&>(control).text();
     case Shape::Tab: return static_cast<QTabBar&>(control).tabText(tab);
     case Shape::NumberBox: return static_cast<QLineEdit&>(control).text();
+    case Shape::ComboBox: return static_cast<QComboBox&>(control).currentText();
     }
     return {};
 }
@@ -73,6 +86,8 @@ inline int TextFlags(QWidget& control)
         return int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
     if (auto* box = qobject_cast<QLineEdit*>(&control))
         return int(box->alignment());
+    if (qobject_cast<QComboBox*>(&control))
+        return Qt::AlignLeft | Qt::AlignVCenter;
     return Qt::AlignCenter | Qt::TextShowMnemonic;
 }
 

@@ -3,6 +3,7 @@
 #include "MatchPage.h"
 #include "MatchSearch.h"
 #include "NamedCases.h"
+#include "ProgramTranslations.h"
 #include "TabContainer.h"
 #include "WindowDoubles.h"
 
@@ -334,6 +335,83 @@ TEST_F(SearchWindow, ASecondSearchReplacesTheReport)
     EXPECT_EQ(ui.txtResults()->toPlainText(), kReportForOneToSixAnd25);
     EXPECT_EQ(ui.lblResults()->text(), "Search Results: 15 /100 found!");
 }
+
+// The same counted run and draw in each language the program speaks, the
+// program speaking it from before its window is made.
+struct SearchLanguageCase {
+    const char* name;
+    Language language;
+    const char* report;  // UTF-8
+    const char* summary;
+};
+
+const SearchLanguageCase kSearchLanguages[] = {
+    {"french", Language::French,
+     // clang-format off
+         "Il y avait 6 numéros dans la combinaison -> 0\n"
+         "Il y avait 5 numéros dans la combinaison -> 8\n"
+         "Il y avait 4 numéros dans la combinaison -> 16\n"
+         "Il y avait 3 numéros dans la combinaison -> 17\n"
+         "Il y avait 3 numéros dans la combinaison -> 24\n"
+         "Il y avait 4 numéros dans la combinaison -> 25\n"
+         "Il y avait 5 numéros dans la combinaison -> 33\n"
+         "Il y avait 6 numéros dans la combinaison -> 41\n"
+         "Il y avait 6 numéros dans la combinaison -> 49\n"
+         "Il y avait 5 numéros dans la combinaison -> 57\n"
+         "Il y avait 4 numéros dans la combinaison -> 65\n"
+         "Il y avait 3 numéros dans la combinaison -> 66\n"
+         "Il y avait 3 numéros dans la combinaison -> 73\n"
+         "Il y avait 4 numéros dans la combinaison -> 74\n"
+         "Il y avait 5 numéros dans la combinaison -> 82\n"
+         "Il y avait 6 numéros dans la combinaison -> 90\n"
+         "Il y avait 6 numéros dans la combinaison -> 98\n",
+     // clang-format on
+     "Résultats\u00a0: 17 /100 trouvées\u00a0!"},
+    {"spanish", Language::Spanish,
+     // clang-format off
+         "Había 6 números en la combinación -> 0\n"
+         "Había 5 números en la combinación -> 8\n"
+         "Había 4 números en la combinación -> 16\n"
+         "Había 3 números en la combinación -> 17\n"
+         "Había 3 números en la combinación -> 24\n"
+         "Había 4 números en la combinación -> 25\n"
+         "Había 5 números en la combinación -> 33\n"
+         "Había 6 números en la combinación -> 41\n"
+         "Había 6 números en la combinación -> 49\n"
+         "Había 5 números en la combinación -> 57\n"
+         "Había 4 números en la combinación -> 65\n"
+         "Había 3 números en la combinación -> 66\n"
+         "Había 3 números en la combinación -> 73\n"
+         "Había 4 números en la combinación -> 74\n"
+         "Había 5 números en la combinación -> 82\n"
+         "Había 6 números en la combinación -> 90\n"
+         "Había 6 números en la combinación -> 98\n",
+     // clang-format on
+     "Resultados: ¡17 /100 halladas!"},
+};
+
+// Installed before the window is made, as the program does at its start.
+struct SpeaksTheRowsLanguage {
+    SpeaksTheRowsLanguage()
+        : translations(::testing::WithParamInterface<SearchLanguageCase>::GetParam().language)
+    {
+    }
+    ProgramTranslations translations;
+};
+
+class SearchInEachLanguage : public SpeaksTheRowsLanguage,
+                             public SearchWindow,
+                             public ::testing::WithParamInterface<SearchLanguageCase> {};
+
+TEST_P(SearchInEachLanguage, ShowsTheReportAndTheSummaryWordForWord)
+{
+    Click(ui.cmdSearch());
+    EXPECT_EQ(ui.txtResults()->toPlainText().toStdString(), GetParam().report);
+    EXPECT_EQ(ui.lblResults()->text().toStdString(), GetParam().summary);
+}
+
+INSTANTIATE_TEST_SUITE_P(Search, SearchInEachLanguage, testing::ValuesIn(kSearchLanguages),
+                         test::CaseName);
 
 // The words of a search at its edges: nothing found, and every set found
 // with the highest set counted from 0.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ModalWindows.h"
 #include "NamedCases.h"
+#include "ProgramTranslations.h"
 #include "SetLine.h"
 #include "SetsFileSamples.h"
 #include "SetsPrintout.h"
@@ -120,6 +121,81 @@ TEST_P(PrintedPdf, HoldsTheHeadingAndTheHundredRowsInTwoColumnsOnOnePage)
 }
 
 INSTANTIATE_TEST_SUITE_P(PrintSets, PrintedPdf, testing::ValuesIn(kPapers), test::CaseName);
+
+// The printout in each language the program speaks: its heading's words,
+// the date and time in the language's own form, and the bonus mark.
+struct PrintLanguageCase {
+    const char* name;
+    Language language;
+    const char* title;
+    const char* printed;  // a pattern of the date line
+    const char* bonusMark;
+};
+
+// clang-format off
+const PrintLanguageCase kPrintLanguages[] = {
+    {"english", Language::English, "Lotto Ballix: 100 sets", "Printed .*\\d{4} at \\d", "B"},
+    {"french", Language::French, "Lotto Ballix\u00a0: 100 combinaisons",
+     "Imprimé le (lundi|mardi|mercredi|jeudi|vendredi|samedi|dimanche) \\d{1,2} "
+     "(janvier|février|mars|avril|mai|juin|juillet|août|septembre|octobre|novembre|décembre) "
+     "\\d{4} à \\d{1,2}:\\d\\d", "C"},
+    {"spanish", Language::Spanish, "Lotto Ballix: 100 combinaciones",
+     "Impreso el (lunes|martes|miércoles|jueves|viernes|sábado|domingo), \\d{1,2} de "
+     "(enero|febrero|marzo|abril|mayo|junio|julio|agosto|septiembre|octubre|noviembre|diciembre) "
+     "de \\d{4} a las \\d{1,2}:\\d\\d", "C"},
+};
+// clang-format on
+
+class PrintedInEachLanguage : public testing::TestWithParam<PrintLanguageCase> {
+protected:
+    void SetUp() override
+    {
+        pdftotext_ = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext_.isEmpty())
+            GTEST_SKIP()
+                << "pdftotext (poppler-utils) is not installed: the PDF cannot be read back";
+        ASSERT_TRUE(folder_.isValid());
+        translations_.emplace(GetParam().language);
+        ui.emplace();
+        ASSERT_TRUE(ui->ShowActive());
+    }
+    void TearDown() override
+    {
+        ui.reset();
+        translations_.reset();
+    }
+
+    QString pdftotext_;
+    QTemporaryDir folder_;
+    std::optional<ProgramTranslations> translations_;
+    std::optional<WindowWithDoubles> ui;
+};
+
+TEST_P(PrintedInEachLanguage, DatesTheHeadingInTheLanguagesForm)
+{
+    const PrintLanguageCase& c = GetParam();
+    ui->Generate();
+    const QString pdf = folder_.filePath(QStringLiteral("sets.pdf"));
+    ui->printer.answers.push_back(pdf);
+    QTest::keyClick(ui->window.get(), Qt::Key_P, Qt::ControlModifier);
+    ASSERT_TRUE(ui->messages.shown.empty());
+
+    QProcess process;
+    process.start(pdftotext_, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    // pdftotext gives a no-break space as a plain one.
+    const QString text =
+        QString::fromUtf8(process.readAllStandardOutput()).replace(QChar::Nbsp, QLatin1Char(' '));
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.title).replace(QChar::Nbsp, QLatin1Char(' '))))
+        << text.left(300).toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8(c.printed))))
+        << text.left(300).toStdString();
+    const QRegularExpression markedRow(QStringLiteral("\\d\\d\\s*%1\\s").arg(c.bonusMark));
+    EXPECT_EQ(text.count(markedRow), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintSets, PrintedInEachLanguage, testing::ValuesIn(kPrintLanguages),
+                         test::CaseName);
 
 // Every print of a run looks like the first: the heading and the ordinary
 // numbers black, only the bonus numbers and their marks red. Read from the

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ChosenGame.h"
 #include "GameNames.h"
+#include "Languages.h"
 #include "ModalWindows.h"
 #include "NamedCases.h"
 #include "PrizeTiers.h"
+#include "ProgramTranslations.h"
 #include "TabContainer.h"
 #include "TextRoom.h"
 #include "Twips.h"
@@ -575,7 +577,20 @@ std::vector<Crowding> CrowdedTables(Game game)
     return tables;
 }
 
-TEST_F(PrizesWindow, ShowsTheWholeTextWithoutScrollingAtEveryScale)
+// The window in each language the program speaks, from before it is made.
+class PrizesWindowInEachLanguage : public PrizesWindow,
+                                   public ::testing::WithParamInterface<test::LanguageCase> {
+protected:
+    void SetUp() override { translations.emplace(GetParam().language); }
+    void TearDown() override
+    {
+        PrizesWindow::TearDown();
+        translations.reset();
+    }
+    std::optional<ProgramTranslations> translations;
+};
+
+TEST_P(PrizesWindowInEachLanguage, ShowsTheWholeTextWithoutScrollingAtEveryScale)
 {
     for (Game game : kGames) {
         const std::size_t lines = 2 + TiersOf(game).size() + 1;
@@ -587,13 +602,20 @@ TEST_F(PrizesWindow, ShowsTheWholeTextWithoutScrollingAtEveryScale)
             // Each set where the table meant it to be.
             ASSERT_EQ(ranking.Winning(), winning) << name;
             auto* box = window->findChild<QPlainTextEdit*>("txtPrizes");
-            EXPECT_EQ(box->toPlainText(), PrizesText(kAloneDraw, ranking)) << name;
+            // The box hands a no-break space (French puts one before a
+            // colon) back as a plain one.
+            EXPECT_EQ(box->toPlainText(),
+                      PrizesText(kAloneDraw, ranking).replace(QChar::Nbsp, QLatin1Char(' ')))
+                << name;
             EXPECT_EQ(box->verticalScrollBar()->maximum(), 0) << name;
             EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0) << name;
             EXPECT_EQ(box->blockCount(), static_cast<int>(lines)) << name;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, PrizesWindowInEachLanguage,
+                         ::testing::ValuesIn(test::kLanguages), test::CaseName);
 
 TEST_F(PrizesWindow, KeepsTheGameChosenForTheNextRun)
 {
