@@ -97,6 +97,15 @@ try:
                      {**{n: False for n in NUMBERS}, WINNING[0]: True, **locked, "Bonus": True})
 
     controls[("push button", "Generate!")].queryAction().doAction(0)
+    # The action goes over the bus and the program runs it when it gets
+    # there; keys sent before then would find the list still empty. A run
+    # greys "Generate!", so wait for that, within a bound.
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        pump(0.1)
+        button = named(app, {}).get(("push button", "Generate!"))
+        if button is not None and not button.getState().contains(pyatspi.STATE_SENSITIVE):
+            break
     # From the tab strip, which has the focus, Tab enters the list and Down
     # selects a line.
     subprocess.run(["xdotool", "key", "--delay", "100", "Tab", "Down"], check=True)
