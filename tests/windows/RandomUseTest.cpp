@@ -242,7 +242,8 @@ std::optional<std::string> WindowUse::BrokenWinningBoxes(StepView& v)
 {
     const auto& [step, events, before, after] = v.seen;
     if (after.boxTexts != after.model.Texts() ||
-        after.boxLocks != test::LockPattern([&](std::size_t k) { return after.model.Locked(k); }))
+        after.boxLocks !=
+            test::LockPattern([&v](std::size_t k) { return v.seen.after.model.Locked(k); }))
         return "the winning boxes do not show the window's model";
     for (std::size_t k = 0; k < kWinningBoxCount; ++k) {
         if (after.model.Locked(k) && !after.boxTexts[k].empty())
@@ -263,7 +264,7 @@ std::optional<std::string> WindowUse::BrokenWinningBoxes(StepView& v)
         WinningBoxes expected = before.model;
         expected.EntryRules(*left);
         if (after.model.Texts() != expected.Texts() ||
-            test::LockPattern([&](std::size_t k) { return after.model.Locked(k); }) !=
+            test::LockPattern([&v](std::size_t k) { return v.seen.after.model.Locked(k); }) !=
                 test::LockPattern([&](std::size_t k) { return expected.Locked(k); }))
             return "leaving winning box " + std::to_string(*left) + " did not run its rules alone";
     } else {
