@@ -289,7 +289,7 @@ Copy WriteCopyBeside(const fs::path& target, bool exists, std::string_view bytes
 // opened by name once more, so it must be the one looked at first: another
 // user may have swapped it since.
 bool ReplaceInPlace(const fs::path& target, std::string_view bytes,
-                    std::optional<FileIdentity> looked)
+                    const std::optional<FileIdentity>& looked)
 {
     OutputFile file;
     std::string old;
@@ -305,7 +305,7 @@ bool ReplaceInPlace(const fs::path& target, std::string_view bytes,
 // A device or a pipe takes the bytes as they come; renaming over it would put
 // a plain file in its place. A disk or a socket takes no sets.
 bool WriteToDevice(const fs::path& target, fs::file_status status, std::string_view bytes,
-                   std::optional<FileIdentity> looked)
+                   const std::optional<FileIdentity>& looked)
 {
     if (fs::is_block_file(status) || fs::is_socket(status))
         return false;
