@@ -264,6 +264,21 @@ TEST_P(SaveDialogName, SavesUnderTheNameTyped)
 INSTANTIATE_TEST_SUITE_P(WindowsSave, SaveDialogName, testing::ValuesIn(kTypedNames),
                          test::CaseName);
 
+bool WriteFile(const QString& path, const std::string& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+               static_cast<qint64>(bytes.size());
+}
+
+// New, then the number of lines listed.
+int ListedAfterNew(const frmMain& window)
+{
+    window.findChild<QAction*>(QStringLiteral("mnuNew"))->trigger();
+    return window.findChild<QListWidget*>(QStringLiteral("lstNums"))->count();
+}
+
 // A sets file named in Open's dialog is read back into the list, whatever
 // its name: the dialog hands back the existing file typed, even without ".txt".
 struct OpenedNameCase {
@@ -290,14 +305,8 @@ TEST_P(OpenDialogName, ReadsBackTheFileNamed)
     // after Open can only have come from the file.
     ui.Generate();
     const std::string fileBytes = SavedBytesOf(*ui.window);
-    {
-        QFile file(folder.filePath(QString::fromUtf8(c.file)));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(fileBytes.data(), static_cast<qint64>(fileBytes.size())),
-                  static_cast<qint64>(fileBytes.size()));
-    }
-    ui.window->findChild<QAction*>(QStringLiteral("mnuNew"))->trigger();
-    ASSERT_EQ(ui.window->findChild<QListWidget*>(QStringLiteral("lstNums"))->count(), 0);
+    ASSERT_TRUE(WriteFile(folder.filePath(QString::fromUtf8(c.file)), fileBytes));
+    ASSERT_EQ(ListedAfterNew(*ui.window), 0);
     ShownMessages messages(ui.window.get());
 
     AnswerDialogOf(*ui.window, "mnuOpen", TypedPath(folder, c.file), Button::Ok);
@@ -308,6 +317,29 @@ TEST_P(OpenDialogName, ReadsBackTheFileNamed)
 
 INSTANTIATE_TEST_SUITE_P(WindowsOpen, OpenDialogName, testing::ValuesIn(kOpenedNames),
                          test::CaseName);
+
+// Open's second dialog starts with the file opened before already named in
+// it; Cancel still opens nothing.
+TEST(WindowsOpen, CancelOpensNothingThoughTheLastFileIsNamed)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    WindowOnRealServices ui;
+    ASSERT_TRUE(ui.ShowActive());
+    ui.Generate();
+    const std::string fileBytes = SavedBytesOf(*ui.window);
+    ASSERT_TRUE(WriteFile(folder.filePath(QStringLiteral("sets.txt")), fileBytes));
+    ASSERT_EQ(ListedAfterNew(*ui.window), 0);
+    ShownMessages messages(ui.window.get());
+    AnswerDialogOf(*ui.window, "mnuOpen", TypedPath(folder, "sets.txt"), Button::Ok);
+    ASSERT_TRUE(SavedBytesOf(*ui.window) == fileBytes) << "the first Open read nothing";
+    ASSERT_EQ(ListedAfterNew(*ui.window), 0);
+
+    AnswerDialogOf(*ui.window, "mnuOpen", TypedPath(folder, "sets.txt"), Button::Cancel);
+
+    EXPECT_EQ(Listed(messages.texts), "");
+    EXPECT_EQ(ui.window->findChild<QListWidget*>(QStringLiteral("lstNums"))->count(), 0);
+}
 
 }  // namespace
 }  // namespace lotto
