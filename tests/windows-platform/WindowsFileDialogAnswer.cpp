@@ -18,9 +18,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-// Wine's first dialog of a prefix reads the shell's folders first; later ones
-// come in well under a second.
-constexpr auto kDialogComes = 20s;
+// Wine shows its dialog, and closes it on a button, within a fifth of a
+// second. The waits leave far more room than that, and are short enough that
+// a run in which no dialog ever comes still ends within CTest's time limit.
+constexpr auto kDialogComes = 10s;
 constexpr auto kWindowCloses = 5s;
 constexpr auto kPoll = 20ms;
 
