@@ -62,7 +62,7 @@ const EnvironmentCase kEnvironments[] = {
 };
 // clang-format on
 
-class LanguageChoice : public ::testing::TestWithParam<EnvironmentCase> {};
+class LanguageChoice : public testing::TestWithParam<EnvironmentCase> {};
 
 TEST_P(LanguageChoice, FollowsTheDesktopsVariables)
 {
@@ -76,7 +76,7 @@ TEST_P(LanguageChoice, FollowsTheDesktopsVariables)
     EXPECT_EQ(LanguageFromEnvironment(lookup), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Environment, LanguageChoice, ::testing::ValuesIn(kEnvironments),
+INSTANTIATE_TEST_SUITE_P(Environment, LanguageChoice, testing::ValuesIn(kEnvironments),
                          test::CaseName);
 
 }  // namespace

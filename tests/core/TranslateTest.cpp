@@ -32,7 +32,7 @@ const FilledCase kFilled[] = {
 };
 // clang-format on
 
-class FilledText : public ::testing::TestWithParam<FilledCase> {};
+class FilledText : public testing::TestWithParam<FilledCase> {};
 
 TEST_P(FilledText, PutsEachValueInItsMarkersPlace)
 {
@@ -45,7 +45,7 @@ TEST_P(FilledText, PutsEachValueInItsMarkersPlace)
     EXPECT_EQ(filled, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Translate, FilledText, ::testing::ValuesIn(kFilled), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(Translate, FilledText, testing::ValuesIn(kFilled), test::CaseName);
 
 TEST(Translate, WithoutAFunctionGivesTheEnglishWithItsCount)
 {

@@ -29,7 +29,7 @@ const QtWordsCase kQtWords[] = {
     {"spanish", Language::Spanish, "qtbase_es.qm", "Cancelar"},
 };
 
-class QtDialogWords : public ::testing::TestWithParam<QtWordsCase> {};
+class QtDialogWords : public testing::TestWithParam<QtWordsCase> {};
 
 TEST_P(QtDialogWords, FollowTheProgramsLanguage)
 {
@@ -42,8 +42,7 @@ TEST_P(QtDialogWords, FollowTheProgramsLanguage)
     EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text().toStdString(), c.cancel);
 }
 
-INSTANTIATE_TEST_SUITE_P(Translations, QtDialogWords, ::testing::ValuesIn(kQtWords),
-                         test::CaseName);
+INSTANTIATE_TEST_SUITE_P(Translations, QtDialogWords, testing::ValuesIn(kQtWords), test::CaseName);
 
 }  // namespace
 }  // namespace lotto

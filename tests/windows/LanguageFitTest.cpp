@@ -95,8 +95,7 @@ constexpr DrawnNumbers kDraw{{3, 11, 19, 27, 38, 45}, 8};
 
 // The program speaking the row's language from before its windows are made,
 // as it does from its start.
-class TextFitInEachLanguage
-    : public ::testing::TestWithParam<std::tuple<LanguageCase, ControlCase>> {
+class TextFitInEachLanguage : public testing::TestWithParam<std::tuple<LanguageCase, ControlCase>> {
 protected:
     void SetUp() override
     {
@@ -202,8 +201,8 @@ TEST_P(TextFitInEachLanguage, ShowsEveryCaptionWholeAtEveryScale)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFitInEachLanguage,
-                         ::testing::Combine(::testing::ValuesIn(kLanguages),
-                                            ::testing::ValuesIn(kControls)),
+                         testing::Combine(testing::ValuesIn(kLanguages),
+                                          testing::ValuesIn(kControls)),
                          test::CaseName);
 
 }  // namespace

@@ -393,7 +393,7 @@ const SearchLanguageCase kSearchLanguages[] = {
 // Installed before the window is made, as the program does at its start.
 struct SpeaksTheRowsLanguage {
     SpeaksTheRowsLanguage()
-        : translations(::testing::WithParamInterface<SearchLanguageCase>::GetParam().language)
+        : translations(testing::WithParamInterface<SearchLanguageCase>::GetParam().language)
     {
     }
     ProgramTranslations translations;
@@ -401,7 +401,7 @@ struct SpeaksTheRowsLanguage {
 
 class SearchInEachLanguage : public SpeaksTheRowsLanguage,
                              public SearchWindow,
-                             public ::testing::WithParamInterface<SearchLanguageCase> {};
+                             public testing::WithParamInterface<SearchLanguageCase> {};
 
 TEST_P(SearchInEachLanguage, ShowsTheReportAndTheSummaryWordForWord)
 {

@@ -579,7 +579,7 @@ std::vector<Crowding> CrowdedTables(Game game)
 
 // The window in each language the program speaks, from before it is made.
 class PrizesWindowInEachLanguage : public PrizesWindow,
-                                   public ::testing::WithParamInterface<test::LanguageCase> {
+                                   public testing::WithParamInterface<test::LanguageCase> {
 protected:
     void SetUp() override { translations.emplace(GetParam().language); }
     void TearDown() override
@@ -614,8 +614,8 @@ TEST_P(PrizesWindowInEachLanguage, ShowsTheWholeTextWithoutScrollingAtEveryScale
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, PrizesWindowInEachLanguage,
-                         ::testing::ValuesIn(test::kLanguages), test::CaseName);
+INSTANTIATE_TEST_SUITE_P(Languages, PrizesWindowInEachLanguage, testing::ValuesIn(test::kLanguages),
+                         test::CaseName);
 
 TEST_F(PrizesWindow, KeepsTheGameChosenForTheNextRun)
 {
