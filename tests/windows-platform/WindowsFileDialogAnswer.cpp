@@ -203,10 +203,20 @@ void WindowsFileDialogAnswer::Answer()
     }
     report_.dialogShown = true;
 
-    if (HWND field = NameField(dialog)) {
-        const std::wstring typed = typed_.toStdWString();
-        report_.nameTyped = SetText(field, typed) && TextOf(field).toStdWString() == typed;
-    }
+    // The dialog is visible before it has made and filled in all its
+    // controls (seen on a busy machine): the name goes in once the field is
+    // there, and must still be there a moment later, when the dialog's own
+    // start-up could have put its first name back.
+    const std::wstring typed = typed_.toStdWString();
+    report_.nameTyped = WaitUntil(
+        [&] {
+            HWND field = NameField(dialog);
+            if (!field || !SetText(field, typed))
+                return false;
+            std::this_thread::sleep_for(5 * kPoll);
+            return TextOf(field).toStdWString() == typed;
+        },
+        kDialogComes);
     Press(dialog, button_ == Button::Ok ? IDOK : IDCANCEL);
     report_.closedByButton =
         WaitUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, kWindowCloses);
