@@ -36,6 +36,8 @@ X_START_ROUNDS = 101
 # Instruction counts to the first paint (callgrind): a count varies by well
 # under one per cent between starts, so a few rounds are enough.
 COUNT_ROUNDS = 3
+# The language the translated start-up is measured in.
+FRENCH = "fr_FR.UTF-8"
 for option in OPTIONS:
     name, _, value = option.partition("=")
     if name == "--x-rounds":
@@ -137,7 +139,11 @@ class XServer:
     """The private X server this run is on, with one client kept connected."""
 
     def __enter__(self):
-        self.env = dict(os.environ)
+        # Every program runs in a user's English locale, whatever the caller's:
+        # in the C locale Qt skips the keyboard's compose table, which costs
+        # a million instructions in any Qt program.
+        self.env = {k: v for k, v in os.environ.items() if k not in ("LC_ALL", "LC_MESSAGES", "LANGUAGE")}
+        self.env["LANG"] = "en_US.UTF-8"
         # A desktop's window manager stays connected; without a client the
         # server would reset each time a program closes.
         self.hold = subprocess.Popen([bench_binary("bench_x_probe"), "--hold"], env=self.env)
@@ -147,8 +153,14 @@ class XServer:
         self.hold.send_signal(signal.SIGTERM)
         self.hold.wait()
 
-    def probe(self, command, options=(), bus=True, words=False):
-        env = self.env if bus else {k: v for k, v in self.env.items() if k != "DBUS_SESSION_BUS_ADDRESS"}
+    def language(self, locale):
+        """The environment of a user whose locale is `locale`."""
+        return dict(self.env, LANG=locale)
+
+    def probe(self, command, options=(), bus=True, words=False, locale=None):
+        env = self.language(locale) if locale else self.env
+        if not bus:
+            env = {k: v for k, v in env.items() if k != "DBUS_SESSION_BUS_ADDRESS"}
         out = subprocess.run([bench_binary("bench_x_probe"), *options, "--", *command],
                              env=env, check=True, capture_output=True, text=True).stdout
         figures = {}
@@ -206,11 +218,15 @@ def x_figures():
                 "program": lambda: count_instructions([bench_binary("bench_startup_probe"), "--until-painted"], x.env),
                 "plain": lambda: count_instructions(plain + ["--until-painted"], x.env),
                 "minimal": lambda: count_instructions([bench_binary("bench_minimal_qt"), "--until-painted"], x.env),
+                "French": lambda: count_instructions([bench_binary("bench_startup_probe"), "--until-painted"],
+                                                     x.language(FRENCH)),
             }, COUNT_ROUNDS)
             show("X instructions", counts["program"], counts["plain"], 1.0, "M", 1e-6,
                  "instructions from process start to the first paint (callgrind) vs the same UI in plain Qt")
             show("X instructions", counts["program"], counts["minimal"], 1.12, "M", 1e-6,
                  "the same vs a minimal Qt window with a tab widget")
+            show("X instr. fr", counts["French"], counts["program"], 1.01, "M", 1e-6,
+                 "the same, the program in French (its translations and Qt's loaded) vs in English")
         else:
             print(f"{'X instructions':<14} (valgrind is not installed: scripts/install-deps bench)")
 
@@ -219,6 +235,7 @@ def x_figures():
             "plain": lambda: x.probe(plain),
             "minimal": lambda: x.probe(minimal),
             "no bus": lambda: x.probe(program, bus=False),
+            "French": lambda: x.probe(program, locale=FRENCH),
         }, X_START_ROUNDS)
         show("X start-up", series(starts, "program", "first-pixels"), series(starts, "plain", "first-pixels"),
              1.0, "ms", 1e0, "process start to the first pixels (XDamage) vs the same UI in plain Qt")
@@ -226,6 +243,8 @@ def x_figures():
              1.12, "ms", 1e0, "the same vs a minimal Qt window with a tab widget")
         show("X no bus", series(starts, "no bus", "first-pixels"), series(starts, "program", "first-pixels"),
              None, "ms", 1e0, "first pixels with no session bus address vs with a session bus")
+        show("X French", series(starts, "French", "first-pixels"), series(starts, "program", "first-pixels"),
+             1.01, "ms", 1e0, "first pixels of the program in French vs in English")
 
         clicked = rotating_rounds({
             "program": lambda: x.probe(program, program_clicks),
