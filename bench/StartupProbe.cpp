@@ -2,10 +2,11 @@
 // The program's own start-up, ending on the first idle moment after the main
 // window is shown; with --generate it presses "Generate!" first, for the
 // memory figure. It calls exactly what main() calls to open the window,
-// translations included, in the language the environment names. With --probe-geometry it
-// prints where the X probe clicks "Generate!" and watches the list; with
-// --until-painted it ends after the window's first paint instead, so that an
-// instruction count (callgrind) holds the painting as the X probe sees it.
+// translations included, in the language the environment names. With
+// --probe-geometry it prints where the X probe clicks "Generate!" and watches
+// the list; with --until-painted it ends after the window's first paint
+// instead, so that an instruction count (callgrind) holds the painting as the
+// X probe sees it.
 #include "Program.h"
 #include "ProgramTranslations.h"
 #include "QuitAfterPaint.h"
